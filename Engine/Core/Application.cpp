@@ -1,0 +1,41 @@
+#include "Engine/Core/Application.h"
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+namespace {
+struct ApplicationState {
+  int targetFrameRate = -1;
+  int vSyncCount = 1;
+  bool quitRequested = false;
+  std::vector<std::string> openedUrls;
+};
+ApplicationState& State() {
+  static ApplicationState state;
+  return state;
+}
+}  // namespace
+
+int Application::TargetFrameRate() { return State().targetFrameRate; }
+void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
+int Application::VSyncCount() { return State().vSyncCount; }
+void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
+
+void Application::OpenURL(const std::string& url) {
+  State().openedUrls.push_back(url);
+  Log::Info("Open URL: " + url);
+  URLOpened().Invoke(url);
+}
+const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }
+Event<const std::string&>& Application::URLOpened() {
+  static Event<const std::string&> event;
+  return event;
+}
+
+void Application::Quit() { State().quitRequested = true; }
+bool Application::QuitRequested() { return State().quitRequested; }
+
+void Application::Reset() { State() = ApplicationState{}; }
+
+}  // namespace Engine

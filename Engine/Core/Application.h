@@ -1,0 +1,31 @@
+#pragma once
+// Process-level settings and requests that game code makes of the engine.
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+
+namespace Engine {
+
+class Application {
+ public:
+  /// Frames per second the loop aims for; -1 lets the back end decide (as fast as it presents).
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int VSyncCount();
+  static void SetVSyncCount(int count);
+
+  /// Asks the platform to open an address. The desktop records it and raises URLOpened.
+  static void OpenURL(const std::string& url);
+  static const std::vector<std::string>& OpenedURLs();
+  static Event<const std::string&>& URLOpened();
+
+  /// Ends the application at the end of the current frame.
+  static void Quit();
+  static bool QuitRequested();
+
+  /// Forgets requests and settings (a new runtime starts clean).
+  static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,6 @@
+#pragma once
+#include <string>
+
+namespace Engine::detail {
+std::string SymbolizeFrames(void* const* frames, int count);
+}
