@@ -1,0 +1,28 @@
+#pragma once
+// The preferences store facade: string, int and float values by key, in one store file in the
+// persistent data folder. A setter's value is durable when it returns.
+#include <string>
+
+namespace Engine {
+
+class PlayerPrefs {
+ public:
+  static void SetString(const std::string& key, const std::string& value);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetInt(const std::string& key, int value);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetFloat(const std::string& key, float value);
+  static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  /// Flushes to disk (values are already durable; kept for callers that flush explicitly).
+  static void Save();
+  /// How many times Save was called since the store was opened (tests check flushes).
+  static int SaveCount();
+
+  /// Closes the store; the next call opens it again from the current data folder.
+  static void Close();
+};
+
+}  // namespace Engine

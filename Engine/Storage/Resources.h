@@ -1,0 +1,26 @@
+#pragma once
+// Resources shipped with the application, addressed by path without extension under
+// Assets/Resources ("Core/AppConfig" is Assets/Resources/Core/AppConfig.json).
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class Resources {
+ public:
+  /// The text of the resource at `path`, or nothing when there is none.
+  static std::optional<std::string> LoadText(const std::string& path);
+  /// Every text resource directly in the folder `folder`, as (path, text), ordered by path.
+  static std::vector<std::pair<std::string, std::string>> LoadAllText(const std::string& folder);
+  static bool Exists(const std::string& path);
+
+  /// Folders searched in order; the first holding the path wins. Default: the project's
+  /// Assets/Resources ($PYREL_ASSETS_DIR/Resources when set).
+  static const std::vector<std::string>& Roots();
+  static void SetRoots(std::vector<std::string> roots);
+  static void ResetRoots();
+};
+
+}  // namespace Engine
