@@ -1,10 +1,8 @@
 #pragma once
 #include <mutex>
 
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Runtime.h"
-#include "Framework/Package/Pattern/TypeName.h"
+#include "Framework/Package/Pattern/SceneInstance.h"
 
 namespace Halvex::Framework::Pattern {
 
@@ -16,16 +14,7 @@ class PersistentSingletonBehaviour : public Engine::Behaviour {
   static T& Instance() {
     // Recursive: T's own wake step may read Instance while it is being created.
     std::lock_guard<std::recursive_mutex> lock(padlock_);
-    if (T* live = instance_.Get()) return *live;
-    if (T* found = Engine::FindObjectOfType<T>()) {
-      instance_ = found;
-      return *found;
-    }
-    Engine::GameObject& object = Engine::GameObject::Create(FullTypeName<T>());
-    T& created = object.template AddComponent<T>();
-    instance_ = &created;
-    Engine::Object::DontDestroyOnLoad(object);
-    return created;
+    return FindOrCreateInstance(instance_, true);
   }
 
  protected:

@@ -1,8 +1,6 @@
 #pragma once
-#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
-#include "Engine/Core/Runtime.h"
-#include "Framework/Package/Pattern/TypeName.h"
+#include "Framework/Package/Pattern/SceneInstance.h"
 
 namespace Halvex::Framework::Pattern {
 
@@ -11,15 +9,7 @@ template <class T>
 class SingletonBehaviour : public Engine::Behaviour {
  public:
   static T& Instance() {
-    if (T* live = instance_.Get()) return *live;
-    if (T* found = Engine::FindObjectOfType<T>()) {
-      instance_ = found;
-      return *found;
-    }
-    Engine::GameObject& object = Engine::GameObject::Create(FullTypeName<T>());
-    T& created = object.template AddComponent<T>();
-    instance_ = &created;
-    return created;
+    return FindOrCreateInstance(instance_, false);
   }
 
  protected:
