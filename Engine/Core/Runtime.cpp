@@ -7,6 +7,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/SceneRegistry.h"
 
@@ -82,6 +83,7 @@ void Runtime::Step() {
 
   if (backend_ != nullptr && !backend_->PollEvents(*this)) Application::Quit();
   phase_ = FramePhase::Start;
+  MainThreadQueue::Drain();
   RunStarts();
   phase_ = FramePhase::Update;
   RunUpdates(false);

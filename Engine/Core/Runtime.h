@@ -1,7 +1,7 @@
 #pragma once
 // The engine instance: scenes, the frame loop, time, routines and deferred destruction.
 //
-// Frame order: input, Start of behaviours due to start, Update of every active behaviour in
+// Frame order: input, work posted from other threads, Start of behaviours due to start, Update of every active behaviour in
 // creation order, routines due this frame, LateUpdate, end-of-frame routines, deferred
 // destruction, pending scene loads, drawing. Any exception escaping a step, a routine or a
 // callback is reported to the log stream and the frame goes on.

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/MainThreadQueue.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"
 #include "support/EngineFixture.h"
@@ -62,6 +64,24 @@ TEST(Random, ASeedRepeatsTheSequenceAndRangesKeepTheirBounds) {
   }
   EXPECT_TRUE(sawMax);
   EXPECT_EQ(Engine::Random::Range(3, 3), 3);
+}
+
+}  // namespace
+
+namespace {
+
+class MainThread : public Testing::EngineFixture {};
+
+TEST_F(MainThread, WorkPostedFromAnotherThreadRunsAtTheNextFrameInOrder) {
+  std::vector<int> ran;
+  std::thread worker([&] {
+    for (int i = 0; i < 3; ++i) Engine::MainThreadQueue::Post([&ran, i] { ran.push_back(i); });
+  });
+  worker.join();
+  EXPECT_TRUE(ran.empty());
+  StepFrame();
+  EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(Engine::MainThreadQueue::Pending(), 0u);
 }
 
 }  // namespace
