@@ -1,6 +1,10 @@
 #pragma once
 // The preferences store facade: string, int and float values by key, in one store file in the
-// persistent data folder. A setter's value is durable when it returns.
+// persistent data folder (prefs.sqlite). A setter's value is durable when it returns; a key
+// holds one value of one type, and a getter of another type returns its default. The store
+// opens on first use; a damaged store file is kept aside and a fresh one started. Calls that
+// cannot read or write the store throw std::runtime_error. Meant for the main thread, but
+// calls from other threads are serialised rather than corrupting the store.
 #include <string>
 
 namespace Engine {
@@ -18,7 +22,7 @@ class PlayerPrefs {
   static void DeleteAll();
   /// Flushes to disk (values are already durable; kept for callers that flush explicitly).
   static void Save();
-  /// How many times Save was called since the store was opened (tests check flushes).
+  /// How many times Save was called since the store was last closed (tests check flushes).
   static int SaveCount();
 
   /// Closes the store; the next call opens it again from the current data folder.
