@@ -14,13 +14,11 @@
 // maps (see ReflectMap) keyed by string, integer or enumeration. `std::optional<std::vector<T>>` is an
 // array that may be none: readers replace it where they would append to a list.
 #include <concepts>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -65,12 +63,23 @@ concept ReflectOptional = IsReflectOptional<T>::value;
 
 template <class T>
 struct IsReflectPointer : std::false_type {};
-template <class T, class D>
-struct IsReflectPointer<std::unique_ptr<T, D>> : std::true_type {};
+template <class T>
+struct IsReflectPointer<std::unique_ptr<T>> : std::true_type {};
 template <class T>
 struct IsReflectPointer<std::shared_ptr<T>> : std::true_type {};
 template <class T>
 concept ReflectPointer = IsReflectPointer<T>::value;
+
+/// A new default pointee for a pointer field that a reader fills.
+template <ReflectPointer P>
+P MakeReflectPointer() {
+  using Element = typename P::element_type;
+  if constexpr (std::same_as<P, std::shared_ptr<Element>>) {
+    return std::make_shared<Element>();
+  } else {
+    return std::make_unique<Element>();
+  }
+}
 
 template <class K>
 concept ReflectMapKey = std::same_as<K, std::string> || std::is_enum_v<K> ||

@@ -1,0 +1,58 @@
+#include "Framework/Package/Core/BaseProgress.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/PlayerPrefs.h"
+#include "Framework/Package/CloudSave/CloudSaveManager.h"
+
+namespace Halvex::Framework::Core {
+
+void BaseProgress::SetCloudSaveData(const std::string& cloudSaveData) {
+  try {
+    OverwriteFromEngineJson(cloudSaveData);
+  } catch (const nlohmann::json::exception& error) {
+    Engine::Log::Error("Cloud data for \"" + KEYWORD() + "\" cannot be read and was not applied: " + error.what());
+  }
+}
+
+BaseProgress::~BaseProgress() {
+  if (registered_) CloudSave::CloudSaveManager::Instance().UnregisterProvider(this);
+}
+
+void BaseProgress::Init() {
+  Load();
+  if (SyncWithCloudSave()) {
+    CloudSave::CloudSaveManager::Instance().RegisterProvider(this);
+    registered_ = true;
+  }
+}
+
+bool BaseProgress::Load() {
+  const std::string key = KEYWORD();
+  if (!Engine::PlayerPrefs::HasKey(key)) return false;
+  const std::string stored = Engine::PlayerPrefs::GetString(key);
+  if (stored.empty()) return false;
+  try {
+    OverwriteFromEngineJson(stored);
+    return true;
+  } catch (const nlohmann::json::exception& error) {
+    // The next Save replaces the stored text, so the unreadable one is kept where it survives that.
+    const std::string corruptKey = key + ".corrupt";
+    Engine::PlayerPrefs::SetString(corruptKey, stored);
+    Engine::PlayerPrefs::Save();
+    Engine::Log::Error("Stored record \"" + key + "\" cannot be read; kept aside under \"" + corruptKey +
+                       "\", defaults used: " + error.what());
+    return false;
+  }
+}
+
+void BaseProgress::Save() {
+  Engine::PlayerPrefs::SetString(KEYWORD(), Serialize());
+  Engine::PlayerPrefs::Save();
+}
+
+void BaseProgress::Clear() {
+  Engine::PlayerPrefs::DeleteKey(KEYWORD());
+  Engine::PlayerPrefs::Save();
+}
+
+}  // namespace Halvex::Framework::Core
