@@ -1,6 +1,7 @@
 #pragma once
 #include <string_view>
 
+#include "Framework/Package/Core/FrameworkLog.h"
 #include "Framework/Package/Core/PackageType.h"
 
 namespace Halvex::Framework::Core {
@@ -14,6 +15,17 @@ class BaseManager {
     // Main thread only, as every caller is; the instance is never destroyed.
     if (instance_ == nullptr) instance_ = new T();
     return *instance_;
+  }
+
+  /// The package log forms of QVR.
+  static void Log(PackageType package, std::string_view message) {
+    FrameworkLog(Engine::LogType::Log, package, message);
+  }
+  static void LogWarning(PackageType package, std::string_view message) {
+    FrameworkLog(Engine::LogType::Warning, package, message);
+  }
+  static void LogError(PackageType package, std::string_view message) {
+    FrameworkLog(Engine::LogType::Error, package, message);
   }
 
  protected:

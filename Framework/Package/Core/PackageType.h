@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "Framework/Package/Core/EnumMember.h"
 
 namespace Halvex::Framework::Core {
 
@@ -48,6 +51,8 @@ enum class PackageType {
   Video = 41,
   Web = 42,
 };
+
+std::span<const EnumMember<PackageType>> EnumMembers(PackageType);
 
 /// The member name, as log lines show it.
 const char* ToString(PackageType type);
