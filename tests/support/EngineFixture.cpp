@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Device/DeviceBridge.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Storage/Resources.h"
@@ -12,6 +13,7 @@ namespace Testing {
 EngineFixture::EngineFixture() {
   Engine::Log::SetConsoleEnabled(false);
   Engine::DataFolder::SetOverride(dataFolder_.Path());
+  Engine::DeviceBridge::Reset();
   Engine::RuntimeOptions options;
   options.clock = &clock_;
   options.utcClock = &clock_;
@@ -28,6 +30,7 @@ EngineFixture::~EngineFixture() {
   Engine::DataFolder::SetOverride("");
   Engine::DeviceClock::SetSource(nullptr);
   Engine::Resources::ResetRoots();
+  Engine::DeviceBridge::Reset();
 }
 
 void EngineFixture::StepFrame(double seconds) {
