@@ -1,0 +1,130 @@
+#include "Engine/Net/WebRequest.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "Engine/Net/WebClient.h"
+
+namespace Engine {
+
+namespace {
+
+bool IsTokenChar(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  return std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+// A line break in a name or value would let a caller's text forge further headers.
+void ValidateHeader(std::string_view name, std::string_view value) {
+  if (name.empty() || !std::all_of(name.begin(), name.end(), [](char c) { return IsTokenChar(static_cast<unsigned char>(c)); })) {
+    throw std::invalid_argument("WebRequest: invalid header name '" + std::string(name) + "'");
+  }
+  if (value.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    // The value stays out of the message: header values may be credentials.
+    throw std::invalid_argument("WebRequest: the value of header '" + std::string(name) + "' holds a line break");
+  }
+}
+
+}  // namespace
+
+WebRequest::WebRequest(TransferSpec spec) : spec_(std::move(spec)), url_(spec_.url) {}
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+  TransferSpec spec;
+  spec.url = std::move(url);
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(spec)));
+}
+
+std::shared_ptr<WebRequest> WebRequest::Download(std::string url) { return Get(std::move(url)); }
+
+std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
+  if (!contentType.empty()) ValidateHeader("Content-Type", contentType);
+  TransferSpec spec;
+  spec.method = TransferSpec::Method::Post;
+  spec.url = std::move(url);
+  spec.body = std::move(body);
+  spec.contentType = std::move(contentType);
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(spec)));
+}
+
+std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url, std::vector<FormPart> parts) {
+  for (const FormPart& part : parts) {
+    if (!part.contentType.empty()) ValidateHeader("Content-Type", part.contentType);
+  }
+  TransferSpec spec;
+  spec.method = TransferSpec::Method::Post;
+  spec.url = std::move(url);
+  spec.multipart = true;
+  spec.parts = std::move(parts);
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(spec)));
+}
+
+const char* WebRequest::method() const { return spec_.method == TransferSpec::Method::Post ? "POST" : "GET"; }
+
+void WebRequest::RequireIdle(const char* operation) const {
+  if (stage_ != Stage::Idle) {
+    throw std::logic_error(std::string("WebRequest::") + operation + ": the request was already sent or aborted");
+  }
+}
+
+void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
+  RequireIdle("SetRequestHeader");
+  ValidateHeader(name, value);
+  for (auto& [existing, existingValue] : spec_.headers) {
+    if (HeaderNamesEqual(existing, name)) {
+      existingValue = std::string(value);
+      return;
+    }
+  }
+  spec_.headers.emplace_back(std::string(name), std::string(value));
+}
+
+void WebRequest::SetTimeout(double seconds) {
+  RequireIdle("SetTimeout");
+  spec_.timeoutSeconds = seconds > 0.0 ? seconds : 0.0;
+}
+
+void WebRequest::Send() {
+  RequireIdle("Send");
+  stage_ = Stage::Running;
+  WebClient::Start(shared_from_this());
+}
+
+void WebRequest::Abort() {
+  if (stage_ == Stage::Done || abortRequested_) return;
+  abortRequested_ = true;
+  if (stage_ == Stage::Idle) {
+    stage_ = Stage::Running;
+    WebClient::FinishWithoutTransfer(shared_from_this(), WebClient::AbortedResponse());
+  } else {
+    WebClient::Cancel(id_);
+  }
+}
+
+std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) const {
+  auto it = response_.headers.find(name);
+  if (it == response_.headers.end()) return std::nullopt;
+  return it->second;
+}
+
+std::string WebRequest::text() const { return std::string(response_.body.begin(), response_.body.end()); }
+
+void WebRequest::SetProgress(float upload, float download) {
+  if (stage_ != Stage::Running || abortRequested_) return;
+  uploadProgress_ = upload;
+  downloadProgress_ = download;
+}
+
+void WebRequest::Finish(WebResponse response) {
+  if (stage_ == Stage::Done) return;
+  // An abort decides the outcome even when the transfer finished before the worker saw it:
+  // the caller asked to stop before it could have seen any result.
+  if (abortRequested_) response = WebClient::AbortedResponse();
+  response_ = std::move(response);
+  stage_ = Stage::Done;
+  uploadProgress_ = 1.0f;
+  downloadProgress_ = 1.0f;
+  completed_.Invoke(*this);
+}
+
+}  // namespace Engine
