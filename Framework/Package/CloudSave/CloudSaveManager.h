@@ -13,6 +13,14 @@ class CloudSaveManager : public Core::BaseManager<CloudSaveManager> {
 
   bool IsInitialized() const { return _isInitialized; }
 
+  /// Asks for one automatic upload of the current snapshot. Uploads do not exist yet, so the
+  /// request is only counted.
+  void AutoSave() { ++_autoSaveRequestCount; }
+  /// How many automatic saves were asked for in this process.
+  int AutoSaveRequestCount() const { return _autoSaveRequestCount; }
+  /// Stands in for Init in tests of the packages that ask IsInitialized, until Init exists.
+  void SetInitializedForTesting(bool value) { _isInitialized = value; }
+
   /// Adds `provider` unless it is already registered; needs no Init.
   void RegisterProvider(ICloudSaveDataProvider* provider) {
     if (provider == nullptr) return;
@@ -28,6 +36,7 @@ class CloudSaveManager : public Core::BaseManager<CloudSaveManager> {
 
  private:
   bool _isInitialized = false;
+  int _autoSaveRequestCount = 0;
   std::vector<ICloudSaveDataProvider*> _providerList;
 };
 
