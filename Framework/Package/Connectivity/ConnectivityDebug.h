@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Framework/Package/Connectivity/ConnectivityState.h"
+
+namespace Halvex::Framework::Connectivity {
+
+/// The connectivity package's page of the debug panel: two read-outs of the live service and
+/// the state setter the manager hands over. Nothing is registered with the panel.
+class ConnectivityDebug {
+ public:
+  using StateSetter = std::function<void(ConnectivityState)>;
+
+  struct Readout {
+    std::string caption;
+    std::function<std::string()> value;
+  };
+
+  void Init(StateSetter setState);
+  bool IsInitialized() const { return initialized_; }
+
+  /// "Connection State" and "Is Connected", read from QVR::Connectivity() each time.
+  const std::vector<Readout>& Readouts() const { return readouts_; }
+  /// Forces a state through the manager's setter; nothing before Init.
+  void SetState(ConnectivityState state) const;
+
+ private:
+  bool initialized_ = false;
+  StateSetter setState_;
+  std::vector<Readout> readouts_;
+};
+
+}  // namespace Halvex::Framework::Connectivity
