@@ -57,12 +57,12 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const {
   state.until = runtime.realtimeSinceStartup() + static_cast<double>(seconds);
 }
 
-void WaitUntil::await_suspend(Routine::Handle handle) const {
+void WaitUntil::await_suspend(Routine::Handle handle) {
   Runtime& runtime = Runtime::Current();
   RoutineState& state = runtime.CurrentRoutine(handle);
   state.wait = RoutineWait::Until;
   state.frame = runtime.frameCount_ + 1;
-  state.condition = &condition;
+  state.condition = std::move(condition);
 }
 
 }  // namespace Engine

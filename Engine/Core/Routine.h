@@ -115,7 +115,7 @@ struct WaitUntil {
   explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle handle) const;
+  void await_suspend(Routine::Handle handle);
   void await_resume() const noexcept {}
 };
 

@@ -20,7 +20,7 @@ struct RoutineState {
   RoutineWait wait = RoutineWait::Running;
   std::int64_t frame = 0;                // frame from which NextFrame / EndOfFrame / Until may resume
   double until = 0.0;                    // ScaledTime / RealTime deadline
-  const std::function<bool()>* condition = nullptr;  // lives in the awaiting coroutine frame
+  std::function<bool()> condition;       // moved out of the awaiter, so it cannot dangle
   bool stopped = false;
   bool running = false;
 };

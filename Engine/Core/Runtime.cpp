@@ -266,19 +266,15 @@ void Runtime::OnHierarchyDeactivated(GameObject& object) {
 
 void Runtime::QueueDestroy(Object& object) {
   object.destroying_ = true;
-  destroyQueue_.push_back(&object);
+  destroyQueue_.push_back(object.handle_);
 }
 
 void Runtime::RunDestroyQueue() {
-  // Hooks may destroy more objects; keep going until none is left. Entries are checked against
-  // their handle first, because an entry may already be gone with a destroyed parent.
+  // Hooks may destroy more objects; keep going until none is left. An entry whose object is
+  // already gone (with a destroyed parent, or with its scene) reads as null and is skipped.
   while (!destroyQueue_.empty()) {
     destroyBatch_.swap(destroyQueue_);
-    std::vector<std::shared_ptr<detail::ObjectHandle>> handles;
-    handles.reserve(destroyBatch_.size());
-    for (Object* o : destroyBatch_) handles.push_back(o->handle_);
-    destroyBatch_.clear();
-    for (const auto& handle : handles) {
+    for (const auto& handle : destroyBatch_) {
       Object* o = handle->object;
       if (o == nullptr) continue;
       if (auto* go = dynamic_cast<GameObject*>(o)) {
@@ -287,6 +283,7 @@ void Runtime::RunDestroyQueue() {
         DestroyComponentNow(*component);
       }
     }
+    destroyBatch_.clear();
   }
 }
 
@@ -511,7 +508,7 @@ void Runtime::RunRoutines(bool endOfFrame) {
         case RoutineWait::Until: {
           bool failed = true;
           Guarded([&] {
-            due = (*s.condition)();
+            due = s.condition();
             failed = false;
           });
           if (failed) {
@@ -523,7 +520,10 @@ void Runtime::RunRoutines(bool endOfFrame) {
         default: break;
       }
     }
-    if (due && !s.stopped) Resume(s);
+    if (due && !s.stopped) {
+      s.condition = nullptr;
+      Resume(s);
+    }
   }
 }
 

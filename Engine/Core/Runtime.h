@@ -175,8 +175,9 @@ class Runtime {
   std::vector<Behaviour*> startBatch_;
   std::vector<Behaviour*> pendingWake_;
   int constructionDepth_ = 0;
-  std::vector<Object*> destroyQueue_;
-  std::vector<Object*> destroyBatch_;
+  // Handles, not pointers: a queued object may be freed with its scene before the queue runs.
+  std::vector<std::shared_ptr<detail::ObjectHandle>> destroyQueue_;
+  std::vector<std::shared_ptr<detail::ObjectHandle>> destroyBatch_;
 
   std::vector<std::unique_ptr<RoutineState>> routines_;
   std::uint64_t lastRoutineId_ = 0;

@@ -196,3 +196,15 @@ TEST_F(Lifecycle, FindObjectOfTypeSearchesScenesAndKeptObjectsAndSkipsInactive) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Lifecycle, AnObjectQueuedForDestructionMayGoWithItsSceneFirst) {
+  Recorder& r = Make("r");
+  Take();
+  Engine::Object::Destroy(&r.gameObject());
+  runtime().Shutdown();  // unloads the scene before any frame ran the queue
+  EXPECT_EQ(Take(), (Calls{"r:Quit", "r:OnDisable", "r:OnDestroy"}));
+}
+
+}  // namespace
