@@ -1,5 +1,8 @@
 #include "Engine/Backend/Headless/HeadlessBackend.h"
 
+#include "Engine/Input/Input.h"
+#include "Engine/Input/InputEvent.h"
+
 namespace Engine {
 
 void HeadlessBackend::Init(Runtime& /*runtime*/) { initialised_ = true; }
@@ -9,5 +12,33 @@ bool HeadlessBackend::PollEvents(Runtime& /*runtime*/) { return !closeRequested_
 void HeadlessBackend::Present(Runtime& /*runtime*/) { ++presented_; }
 
 void HeadlessBackend::Shutdown(Runtime& /*runtime*/) { initialised_ = false; }
+
+void HeadlessBackend::Press(int fingerId, Vector2 position) { Input::Post(InputEvent::TouchDown(fingerId, position)); }
+
+void HeadlessBackend::Move(int fingerId, Vector2 position) { Input::Post(InputEvent::TouchMove(fingerId, position)); }
+
+void HeadlessBackend::Release(int fingerId, Vector2 position) { Input::Post(InputEvent::TouchUp(fingerId, position)); }
+
+void HeadlessBackend::Cancel(int fingerId) { Input::Post(InputEvent::TouchCancel(fingerId)); }
+
+void HeadlessBackend::MousePress(Vector2 position) { Input::Post(InputEvent::MouseDown(position)); }
+
+void HeadlessBackend::MouseMove(Vector2 position) { Input::Post(InputEvent::MouseMove(position)); }
+
+void HeadlessBackend::MouseRelease(Vector2 position) { Input::Post(InputEvent::MouseUp(position)); }
+
+void HeadlessBackend::Tap(Vector2 position, int fingerId) {
+  Press(fingerId, position);
+  Release(fingerId, position);
+}
+
+void HeadlessBackend::KeyDown(KeyCode key) { Input::Post(InputEvent::KeyDown(key)); }
+
+void HeadlessBackend::KeyUp(KeyCode key) { Input::Post(InputEvent::KeyUp(key)); }
+
+void HeadlessBackend::PressKey(KeyCode key) {
+  KeyDown(key);
+  KeyUp(key);
+}
 
 }  // namespace Engine

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+/// A sound: its name and length, and either sample data, a file a back end decodes, or
+/// nothing (a silent clip that still takes its time, as tests use). Clips are shared and never
+/// change; sources and tables match them by identity.
+class AudioClip {
+ public:
+  /// Silence lasting `length` seconds.
+  static std::shared_ptr<const AudioClip> Silent(std::string name, float length);
+  /// Interleaved samples in [-1, 1]. The factories with a format throw std::invalid_argument
+  /// for fewer than one channel or a sample rate that is not positive.
+  static std::shared_ptr<const AudioClip> FromSamples(std::string name, std::vector<float> samples, int channels,
+                                                      int frequency);
+  /// A sound file that the back end reads, of known length and format.
+  static std::shared_ptr<const AudioClip> FromFile(std::string name, std::string filePath, float length, int channels,
+                                                   int frequency);
+
+  const std::string& Name() const { return name_; }
+  /// Seconds.
+  float length() const { return length_; }
+  int channels() const { return channels_; }
+  /// Sample frames per second.
+  int frequency() const { return frequency_; }
+  /// Empty unless the clip was made from samples.
+  const std::vector<float>& sampleData() const { return samples_; }
+  /// Empty unless the clip comes from a file.
+  const std::string& filePath() const { return filePath_; }
+
+ private:
+  AudioClip(std::string name, float length, int channels, int frequency);
+
+  std::string name_;
+  float length_ = 0.0f;
+  int channels_ = 1;
+  int frequency_ = 44100;
+  std::vector<float> samples_;
+  std::string filePath_;
+};
+
+}  // namespace Engine
