@@ -17,7 +17,7 @@ struct Color {
   static constexpr Color Red() { return {1.0f, 0.0f, 0.0f, 1.0f}; }
   static constexpr Color Green() { return {0.0f, 1.0f, 0.0f, 1.0f}; }
   static constexpr Color Blue() { return {0.0f, 0.0f, 1.0f, 1.0f}; }
-  static constexpr Color Yellow() { return {1.0f, 0.92f, 0.016f, 1.0f}; }
+  static constexpr Color Yellow() { return {1.0f, 1.0f, 0.0f, 1.0f}; }
   static constexpr Color Cyan() { return {0.0f, 1.0f, 1.0f, 1.0f}; }
   static constexpr Color Magenta() { return {1.0f, 0.0f, 1.0f, 1.0f}; }
   /// Fully transparent black.

@@ -31,12 +31,14 @@ std::vector<std::string>& RootList() {
   return roots;
 }
 
-bool HasTextExtension(std::string_view name) {
-  for (std::string_view ext : kTextExtensions) {
+template <class Extensions>
+bool HasExtension(std::string_view name, const Extensions& extensions) {
+  for (std::string_view ext : extensions) {
     if (name.size() > ext.size() && name.substr(name.size() - ext.size()) == ext) return true;
   }
   return false;
 }
+
 
 // Resource paths can come from data files: only relative paths that stay under the root pass.
 bool IsSafe(std::string_view path) {
@@ -65,17 +67,21 @@ bool IsRegularFile(const std::string& path) {
 }
 
 // The file that holds the resource, first root first, then extensions in order.
-std::optional<std::string> FindFile(const std::string& path) {
+template <class Extensions>
+std::optional<std::string> FindIn(const std::string& path, const Extensions& extensions) {
+  const bool named = HasExtension(path, extensions);
   for (const std::string& root : RootList()) {
     const std::string base = root + "/" + path;
-    if (HasTextExtension(path) && IsRegularFile(base)) return base;
-    for (std::string_view ext : kTextExtensions) {
+    if (named && IsRegularFile(base)) return base;
+    for (std::string_view ext : extensions) {
       std::string candidate = base + std::string(ext);
       if (IsRegularFile(candidate)) return candidate;
     }
   }
   return std::nullopt;
 }
+
+std::optional<std::string> FindTextFile(const std::string& path) { return FindIn(path, kTextExtensions); }
 
 std::optional<std::string> ReadFile(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -92,7 +98,7 @@ std::optional<std::string> ReadFile(const std::string& file) {
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
   if (!CheckPath(path)) return std::nullopt;
-  const std::optional<std::string> file = FindFile(path);
+  const std::optional<std::string> file = FindTextFile(path);
   if (!file) return std::nullopt;
   return ReadFile(*file);
 }
@@ -130,12 +136,18 @@ std::vector<std::pair<std::string, std::string>> Resources::LoadAllText(const st
   return result;
 }
 
-bool Resources::Exists(const std::string& path) { return CheckPath(path) && FindFile(path).has_value(); }
+bool Resources::Exists(const std::string& path) { return CheckPath(path) && FindTextFile(path).has_value(); }
 
 const std::vector<std::string>& Resources::Roots() { return RootList(); }
 
 void Resources::SetRoots(std::vector<std::string> roots) { RootList() = std::move(roots); }
 
 void Resources::ResetRoots() { RootList() = DefaultRoots(); }
+
+std::optional<std::string> Resources::FindFile(const std::string& path,
+                                              std::initializer_list<std::string_view> extensions) {
+  if (!CheckPath(path)) return std::nullopt;
+  return FindIn(path, extensions);
+}
 
 }  // namespace Engine
