@@ -5,6 +5,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/PlayerPrefs.h"
+#include "Framework/Package/CloudSave/CloudSaveData.h"
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/UserData/UserDataDebug.h"
@@ -59,6 +60,10 @@ bool UserDataManager::Save(bool alsoSaveToCloudSave) {
 void UserDataManager::ClearData() {
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
+}
+
+bool UserDataManager::ApplyCloudData(const CloudSave::CloudSaveData& cloudData) {
+  return ApplyCloudText(cloudData.CloudData());
 }
 
 bool UserDataManager::ApplyCloudText(const std::optional<std::string>& text) {

@@ -3,7 +3,6 @@
 // one JSON text in the preferences store (under "_UserData_" unless Init names another key).
 // A save is on disk when Save returns. A stored text that cannot be read is moved aside under
 // "<key>.unreadable-<UTC stamp>", reported once, and the document starts from its defaults.
-#include <concepts>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,13 +10,9 @@
 #include "Framework/Package/Core/BaseManager.h"
 #include "Framework/Package/UserData/UserProgressData.h"
 
-namespace Halvex::Framework::UserData {
+namespace Halvex::Framework::CloudSave { class CloudSaveData; }
 
-/// A cloud snapshot as ApplyCloudData reads it: its CloudData text, which may be none.
-template <class T>
-concept CloudSnapshot = requires(const T& snapshot) {
-  { snapshot.CloudData() } -> std::convertible_to<std::optional<std::string>>;
-};
+namespace Halvex::Framework::UserData {
 
 class UserDataManager : public Core::BaseManager<UserDataManager> {
  public:
@@ -42,10 +37,7 @@ class UserDataManager : public Core::BaseManager<UserDataManager> {
   /// Fills the held document from the snapshot's CloudData without storing it. False when the
   /// text is none or empty, when no document is held, or when the text cannot be read (then
   /// reported, and the document is unchanged).
-  template <CloudSnapshot TCloudData>
-  bool ApplyCloudData(const TCloudData& cloudData) {
-    return ApplyCloudText(std::optional<std::string>(cloudData.CloudData()));
-  }
+  bool ApplyCloudData(const CloudSave::CloudSaveData& cloudData);
 
   /// Deletes every entry of the preferences store, every package's included, and flushes it.
   /// The document in memory is untouched.

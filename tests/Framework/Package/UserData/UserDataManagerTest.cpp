@@ -10,6 +10,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/PlayerPrefs.h"
+#include "Framework/Package/CloudSave/CloudSaveData.h"
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/UserData/UserDataDebug.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using Engine::PlayerPrefs;
+using Halvex::Framework::CloudSave::CloudSaveData;
 using Halvex::Framework::Core::QVR;
 using Halvex::Framework::UserData::UserDataDebug;
 using Halvex::Framework::UserData::UserDataManager;
@@ -69,10 +71,11 @@ GameProgress Played() {
   return progress;
 }
 
-struct Snapshot {
-  std::optional<std::string> text;
-  std::optional<std::string> CloudData() const { return text; }
-};
+CloudSaveData Snapshot(std::optional<std::string> text) {
+  CloudSaveData snapshot;
+  snapshot.SetData(std::move(text), std::nullopt);
+  return snapshot;
+}
 
 class UserDataManagerTest : public Testing::EngineFixture {
  protected:
@@ -86,7 +89,7 @@ TEST_F(UserDataManagerTest, BeforeInitNothingIsReadOrWritten) {
   const int flushes = PlayerPrefs::SaveCount();
   EXPECT_FALSE(store_.Load());
   EXPECT_FALSE(store_.Save(false));
-  EXPECT_FALSE(store_.ApplyCloudData(Snapshot{Played().Serialize()}));
+  EXPECT_FALSE(store_.ApplyCloudData(Snapshot(Played().Serialize())));
   EXPECT_EQ(PlayerPrefs::GetString(kKey), Played().Serialize());
   EXPECT_EQ(PlayerPrefs::SaveCount(), flushes);
 }
@@ -159,27 +162,34 @@ TEST_F(UserDataManagerTest, CloudSaveIsAskedOnlyWithTheFlagAndOnceInitialised) {
     const char* name;
     bool cloudInitialized;
     bool alsoSaveToCloudSave;
-    int requests;  // after two saves
+    int passes;  // save passes that follow two saves in one frame
   };
+  // Cloud save cannot be taken down again, so the case without it comes first.
   const std::vector<Case> cases = {
       {"not initialised", false, true, 0},
       {"no flag", true, false, 0},
-      // Cloud save itself drops a second request while the first is scheduled.
-      {"both", true, true, 2},
+      // Cloud save collapses the second request into the scheduled one.
+      {"both", true, true, 1},
   };
   auto& cloudSave = QVR::CloudSave();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    PlayerPrefs::DeleteAll();
-    cloudSave.SetInitializedForTesting(c.cloudInitialized);
-    const int before = cloudSave.AutoSaveRequestCount();
+    if (c.cloudInitialized && !cloudSave.IsInitialized()) {
+      cloudSave.Init(nullptr);
+      StepSeconds(1);  // the first load finds no copy and the first pass uploads
+    }
+    PlayerPrefs::DeleteKey(kKey);
+    int passes = 0;
+    const Engine::Subscription counting = cloudSave.OnAutoSaved().Add([&passes] { ++passes; });
     GameProgress progress = Played();
     UserDataManager store;
     store.Init(&progress);
     EXPECT_TRUE(store.Save(c.alsoSaveToCloudSave));
     EXPECT_TRUE(store.Save(c.alsoSaveToCloudSave));
     EXPECT_EQ(PlayerPrefs::GetString(kKey), progress.Serialize());
-    EXPECT_EQ(cloudSave.AutoSaveRequestCount() - before, c.requests);
+    EXPECT_EQ(cloudSave.IsAutoSaveScheduled(), c.passes > 0);
+    StepSeconds(1);
+    EXPECT_EQ(passes, c.passes);
   }
 }
 
@@ -237,18 +247,18 @@ TEST_F(UserDataManagerTest, ApplyCloudDataFillsTheDocumentWithoutStoringIt) {
   store_.Init(&progress);
   const int flushes = PlayerPrefs::SaveCount();
 
-  EXPECT_FALSE(store_.ApplyCloudData(Snapshot{std::nullopt}));
-  EXPECT_FALSE(store_.ApplyCloudData(Snapshot{""}));
+  EXPECT_FALSE(store_.ApplyCloudData(Snapshot(std::nullopt)));
+  EXPECT_FALSE(store_.ApplyCloudData(Snapshot("")));
   EXPECT_EQ(progress.money, 1);
 
-  EXPECT_TRUE(store_.ApplyCloudData(Snapshot{R"({"money":77,"version":"1.0.3.0.0"})"}));
+  EXPECT_TRUE(store_.ApplyCloudData(Snapshot(R"({"money":77,"version":"1.0.3.0.0"})")));
   EXPECT_EQ(progress.money, 77);
   EXPECT_EQ(progress.version, "1.0.3.0.0");
   EXPECT_FALSE(PlayerPrefs::HasKey(kKey));
   EXPECT_EQ(PlayerPrefs::SaveCount(), flushes);
 
   // A copy from outside that cannot be read is refused whole.
-  EXPECT_FALSE(store_.ApplyCloudData(Snapshot{R"({"money":5,"version":7})"}));
+  EXPECT_FALSE(store_.ApplyCloudData(Snapshot(R"({"money":5,"version":7})")));
   EXPECT_EQ(progress.money, 77);
   EXPECT_EQ(Errors().size(), 1u);
   EXPECT_TRUE(log_.Contains("Cloud copy"));

@@ -1,0 +1,68 @@
+#include "Framework/Package/Account/AccountManager.h"
+
+#include <utility>
+
+#include "Framework/Package/Account/Config/AccountConfig.h"
+#include "Framework/Package/Account/Integrator/AccountIntegrator.h"
+#include "Framework/Package/Account/Integrator/AccountVendor.h"
+#include "Framework/Package/Core/StringFormat.h"
+
+namespace Halvex::Framework::Account {
+
+using Core::PackageType;
+
+AccountManager::AccountManager() = default;
+AccountManager::~AccountManager() = default;
+
+void AccountManager::Init() {
+  if (_isInitialized) return;
+  _isInitialized = true;
+  const Config::AccountConfig* asset = Config::AccountConfig::Instance();
+  const Config::AccountConfig config = asset != nullptr ? *asset : Config::AccountConfig{};
+  _progress = std::make_unique<AccountProgress>();
+  _progress->Init();
+  for (const auto& member : EnumMembers(Vendor{})) {
+    const Vendor vendor = member.value;
+    if (!config.IsEnabled(vendor)) continue;
+    std::unique_ptr<Integrator::AccountIntegrator> integrator = Integrator::AccountVendor::GetVendorIntegrator(vendor);
+    integrator->Init(vendor, config, *_progress);
+    relays_.push_back(integrator->OnLogin().Add([this](Vendor v) { onLogin_.Invoke(v); }));
+    relays_.push_back(integrator->OnLogout().Add([this](Vendor v) { onLogout_.Invoke(v); }));
+    vendorMap.emplace(vendor, std::move(integrator));
+    Log(PackageType::Account, "Initialize Account Vendor " + std::string(member.name));
+  }
+}
+
+Integrator::AccountIntegrator* AccountManager::FindIntegrator(Vendor vendor) const {
+  const auto found = vendorMap.find(vendor);
+  return found != vendorMap.end() ? found->second.get() : nullptr;
+}
+
+bool AccountManager::Login(Vendor vendor, OnLoggedIn callback) {
+  Integrator::AccountIntegrator* integrator = FindIntegrator(vendor);
+  if (integrator == nullptr) return false;
+  integrator->Login(std::move(callback));
+  Log(PackageType::Account, "Logging in to " + Core::StringFormat::ToText(vendor));
+  return true;
+}
+
+bool AccountManager::Logout(Vendor vendor, OnLoggedOut callback) {
+  Integrator::AccountIntegrator* integrator = FindIntegrator(vendor);
+  if (integrator == nullptr) return false;
+  integrator->Logout(std::move(callback));
+  Log(PackageType::Account, "Logging out from " + Core::StringFormat::ToText(vendor));
+  return true;
+}
+
+bool AccountManager::IsLoggedIn(Vendor vendor) const {
+  Integrator::AccountIntegrator* integrator = FindIntegrator(vendor);
+  return integrator != nullptr && integrator->IsLoggedIn();
+}
+
+bool AccountManager::HasLoggedIn(Vendor vendor) const { return _progress != nullptr && _progress->IsLoggedIn(vendor); }
+
+std::string AccountManager::GetAccountId(Vendor vendor) const {
+  return _progress != nullptr ? _progress->GetAccountId(vendor) : std::string();
+}
+
+}  // namespace Halvex::Framework::Account

@@ -1,0 +1,67 @@
+#pragma once
+// The account package's settings asset: one block per vendor, each of which can be switched off.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Framework/Package/Account/Vendor.h"
+#include "Framework/Package/Core/SettingsAsset.h"
+
+namespace Halvex::Framework::Account::Config {
+
+struct HalvexAccountConfig {
+  bool isEnabled = true;
+  template <class V>
+  void Reflect(V& v) {
+    v("isEnabled", isEnabled);
+  }
+};
+
+struct FacebookAccountConfig {
+  bool isEnabled = true;
+  /// Read permissions asked for beside "public_profile" and "email".
+  std::vector<std::string> loginPermissions;
+  template <class V>
+  void Reflect(V& v) {
+    v("isEnabled", isEnabled);
+    v("loginPermissions", loginPermissions);
+  }
+};
+
+struct GooglePlayAccountConfig {
+  bool isEnabled = true;
+  template <class V>
+  void Reflect(V& v) {
+    v("isEnabled", isEnabled);
+  }
+};
+
+struct AccountConfig {
+  static constexpr std::string_view CUSTOM = "Account/AccountConfig";
+  static constexpr std::string_view DEFAULT = "_Account_/AccountConfig";
+
+  HalvexAccountConfig halvexAccount;
+  FacebookAccountConfig facebookAccount;
+  GooglePlayAccountConfig googleAccount;
+
+  static const AccountConfig* Instance() { return Core::SettingsAsset<AccountConfig>::Instance(); }
+
+  /// Whether the vendor's block is switched on; false for a value outside the enumeration.
+  bool IsEnabled(Vendor vendor) const {
+    switch (vendor) {
+      case Vendor::Halvex: return halvexAccount.isEnabled;
+      case Vendor::Facebook: return facebookAccount.isEnabled;
+      case Vendor::GooglePlay: return googleAccount.isEnabled;
+    }
+    return false;
+  }
+
+  template <class V>
+  void Reflect(V& v) {
+    v("halvexAccount", halvexAccount);
+    v("facebookAccount", facebookAccount);
+    v("googleAccount", googleAccount);
+  }
+};
+
+}  // namespace Halvex::Framework::Account::Config

@@ -1,0 +1,13 @@
+#pragma once
+#include "Framework/Package/Analytic/Implementor/AnalyticImplementor.h"
+
+namespace Halvex::Framework::Analytic::Implementor {
+
+/// GameAnalytics is known to the settings but has no SDK here: it receives and sends nothing.
+class GameAnalyticImplementor final : public AnalyticImplementor {
+ public:
+  void Init(const Config::AnalyticConfig&) override {}
+  void TrackEvent(const std::string&, const EventPayload&) override {}
+};
+
+}  // namespace Halvex::Framework::Analytic::Implementor

@@ -1,0 +1,64 @@
+#pragma once
+// One control that a package asked the debug panel for: its caption, its tab path and the
+// callbacks it is bound to. The panel builds its widgets from these.
+#include <functional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "Framework/Package/Debug/DebugInputType.h"
+
+namespace Engine {
+struct Sprite;
+}
+
+namespace Halvex::Framework::Debug {
+
+struct DebugButtonBinding {
+  std::function<void()> onClick;
+};
+
+struct DebugInspectorBinding {
+  /// The value's text; empty shows nothing.
+  std::function<std::string()> valueGetter;
+};
+
+struct DebugToggleBinding {
+  std::function<bool()> valueGetter;
+  std::function<void(bool)> valueSetter;
+};
+
+struct DebugSliderBinding {
+  std::function<float()> valueGetter;
+  std::function<void(float)> valueSetter;
+  float minValue = 0.0f;
+  float maxValue = 1.0f;
+};
+
+struct DebugDropdownBinding {
+  std::function<int()> valueGetter;
+  std::function<void(int)> valueSetter;
+  /// Fixed options; when given, `optionsGetter` is not used.
+  std::vector<std::string> options;
+  std::function<std::vector<std::string>()> optionsGetter;
+};
+
+struct DebugInputBinding {
+  std::function<std::string()> valueGetter;
+  std::function<void(const std::string&)> valueSetter;
+  DebugInputType inputType = DebugInputType::Standard;
+};
+
+struct DebugImageViewerBinding {
+  std::function<const Engine::Sprite*()> valueGetter;
+};
+
+struct DebugRegistration {
+  std::string caption;
+  std::string tabName;
+  std::variant<DebugButtonBinding, DebugInspectorBinding, DebugToggleBinding, DebugSliderBinding, DebugDropdownBinding,
+               DebugInputBinding, DebugImageViewerBinding>
+      binding;
+};
+
+}  // namespace Halvex::Framework::Debug

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+namespace Halvex::Framework::Notification {
+
+/// The player's switch for local notifications, kept in the preferences store.
+class NotificationSetting {
+ public:
+  static constexpr const char* KEYWORD = "_Notification_Setting_";
+
+  bool enableLocalNotification = true;
+
+  /// Overwrites the record from the stored text, when there is one. A stored text that cannot
+  /// be read is reported and leaves the record as it was.
+  void Load();
+  bool IsEnabled() const { return enableLocalNotification; }
+
+  template <class V>
+  void Reflect(V& v) {
+    v("enableLocalNotification", enableLocalNotification);
+  }
+};
+
+}  // namespace Halvex::Framework::Notification

@@ -1,0 +1,17 @@
+#include "Framework/Package/Share/ShareManager.h"
+
+#include "Framework/Package/Share/ShareProgress.h"
+
+namespace Halvex::Framework::Share {
+
+ShareManager::ShareManager() = default;
+ShareManager::~ShareManager() = default;
+
+void ShareManager::Init() {
+  if (_isInitialized) return;
+  _isInitialized = true;
+  _progress = std::make_unique<ShareProgress>();
+  _progress->Init();
+}
+
+}  // namespace Halvex::Framework::Share
