@@ -1,0 +1,33 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Behaviour.h"
+#include "Framework/Package/Asset/AssetProvider.h"
+
+namespace Halvex::Framework::Asset {
+
+/// A scene component that registers its providers under its loader id while its object lives.
+class AssetLoader : public Engine::Behaviour {
+ public:
+  /// Registers every provider that is set, in order; once while loaded.
+  void Load();
+  /// Unregisters the providers, drops them and destroys the loader's object.
+  void Unload();
+  bool IsLoaded() const { return _isLoaded; }
+
+  bool IsAutoLoadOnCreate = true;
+  bool IsAutoUnloadOnDestroy = true;
+  std::string LoaderID;
+  std::vector<std::shared_ptr<AssetProvider>> providers;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+
+ private:
+  bool _isLoaded = false;
+};
+
+}  // namespace Halvex::Framework::Asset
