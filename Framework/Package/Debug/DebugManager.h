@@ -3,6 +3,7 @@
 // separated paths ("QVR/Package/Time/State"). In the Release build mode every registration does
 // nothing, so the debug pages cost only their own set-up; in the other modes the registrations
 // are kept in order for the panel.
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -38,7 +39,7 @@ class DebugManager : public Core::BaseManager<DebugManager> {
                       std::function<const Engine::Sprite*()> ValueGetter);
 
   /// What was registered, in order; always empty in the Release build mode.
-  const std::vector<DebugRegistration>& Registrations() const { return registrations_; }
+  const std::deque<DebugRegistration>& Registrations() const { return registrations_; }
   /// The registrations of one tab, in order.
   std::vector<const DebugRegistration*> RegistrationsIn(const std::string& TabName) const;
 
@@ -46,7 +47,9 @@ class DebugManager : public Core::BaseManager<DebugManager> {
   void Register(DebugRegistration registration);
 
   bool _isInitialized = false;
-  std::vector<DebugRegistration> registrations_;
+  // A deque: a row's callback may start a package whose page registers more rows, and rows
+  // already handed out must stay where they are.
+  std::deque<DebugRegistration> registrations_;
 };
 
 }  // namespace Halvex::Framework::Debug

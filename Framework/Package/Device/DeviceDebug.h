@@ -1,20 +1,17 @@
 #pragma once
-#include <string>
 
 namespace Halvex::Framework::Device {
 
-/// The device package's page of the debug panel.
+/// The device package's page of the debug panel: the device's identifiers and a sample of each
+/// utility (mail, toast, clipboard). The panel shows nothing in Release builds.
 class DeviceDebug {
  public:
   static constexpr const char* kIdentifierTab = "QVR/Package/Device/Identifier";
   static constexpr const char* kUtilityTab = "QVR/Package/Device/Utility";
+  /// Where the sample mail is addressed; a reserved domain, so nobody receives it.
+  static constexpr const char* kSampleMailAddress = "developer@example.com";
 
-  /// Readies the "Identifier" and "Utility" tabs. The panel shows nothing in Release builds.
   void Init();
-  bool IsInitialized() const { return initialized_; }
-
- private:
-  bool initialized_ = false;
 };
 
 }  // namespace Halvex::Framework::Device

@@ -2,17 +2,13 @@
 
 namespace Halvex::Framework::Permission {
 
-/// The permission package's page of the debug panel.
+/// The permission package's page of the debug panel: pick a permission, read its state, request
+/// it, or open the settings. The panel shows nothing in Release builds.
 class PermissionDebug {
  public:
   static constexpr const char* kTab = "QVR/Package/Permission";
 
-  /// Readies the tab. The panel shows nothing in Release builds.
   void Init();
-  bool IsInitialized() const { return initialized_; }
-
- private:
-  bool initialized_ = false;
 };
 
 }  // namespace Halvex::Framework::Permission

@@ -5,7 +5,9 @@ namespace Halvex::Framework::UserData {
 /// The debug tab "QVR/Package/UserData".
 class UserDataDebug {
  public:
-  /// Registers the tab's "Reset Data" button.
+  static constexpr const char* kTab = "QVR/Package/UserData";
+
+  /// Registers the tab's "Reset Data" button, once however often the store is initialised.
   static void Init();
   /// The "Reset Data" action: clears the whole preferences store, then quits the application.
   static void ResetData();
