@@ -31,9 +31,9 @@ bool IsDataProcessingCode(CURLcode code) {
 
 }  // namespace
 
-Transfer::Transfer(std::uint64_t id, TransferSpec spec, std::shared_ptr<TransferProgress> progress,
+Transfer::Transfer(std::uint64_t id, TransferSpec plan, std::shared_ptr<TransferProgress> progress,
                    std::function<void()> notify)
-    : id_(id), spec_(std::move(spec)), progress_(std::move(progress)), notify_(std::move(notify)) {}
+    : id_(id), plan_(std::move(plan)), progress_(std::move(progress)), notify_(std::move(notify)) {}
 
 Transfer::~Transfer() {
   if (easy_ != nullptr) curl_easy_cleanup(easy_);
@@ -43,7 +43,7 @@ Transfer::~Transfer() {
 }
 
 bool Transfer::HasRequestHeader(std::string_view name) const {
-  return std::any_of(spec_.headers.begin(), spec_.headers.end(),
+  return std::any_of(plan_.headers.begin(), plan_.headers.end(),
                      [&](const auto& header) { return HeaderNamesEqual(header.first, name); });
 }
 
@@ -67,7 +67,7 @@ bool Transfer::Prepare(std::string& error) {
   };
 
   set(CURLOPT_ERRORBUFFER, errorText_);
-  set(CURLOPT_URL, spec_.url.c_str());
+  set(CURLOPT_URL, plan_.url.c_str());
   // Only the web: no file://, no other protocol curl may know, neither asked for nor redirected to.
   set(CURLOPT_PROTOCOLS_STR, kProtocols);
   set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -77,8 +77,8 @@ bool Transfer::Prepare(std::string& error) {
   set(CURLOPT_NOSIGNAL, 1L);
   // Every encoding curl can decode is offered; callers always see the decoded body.
   set(CURLOPT_ACCEPT_ENCODING, "");
-  if (spec_.timeoutSeconds > 0.0) {
-    const double ms = std::min(spec_.timeoutSeconds * 1000.0, static_cast<double>(std::numeric_limits<long>::max()));
+  if (plan_.timeoutSeconds > 0.0) {
+    const double ms = std::min(plan_.timeoutSeconds * 1000.0, static_cast<double>(std::numeric_limits<long>::max()));
     set(CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(ms)));
   }
   set(CURLOPT_WRITEFUNCTION, &Transfer::OnBody);
@@ -89,11 +89,11 @@ bool Transfer::Prepare(std::string& error) {
   set(CURLOPT_XFERINFODATA, this);
   set(CURLOPT_NOPROGRESS, 0L);
 
-  if (spec_.method == TransferSpec::Method::Post) {
-    if (spec_.multipart) {
+  if (plan_.method == TransferSpec::Method::Post) {
+    if (plan_.multipart) {
       form_ = curl_mime_init(easy_);
       if (form_ == nullptr) failure = CURLE_OUT_OF_MEMORY;
-      for (const FormPart& part : spec_.parts) {
+      for (const FormPart& part : plan_.parts) {
         if (failure != CURLE_OK) break;
         curl_mimepart* mimePart = curl_mime_addpart(form_);
         if (mimePart == nullptr) {
@@ -108,17 +108,17 @@ bool Transfer::Prepare(std::string& error) {
         if (failure == CURLE_OK && !part.contentType.empty()) failure = curl_mime_type(mimePart, part.contentType.c_str());
       }
       // curl copied the parts into the form.
-      spec_.parts.clear();
+      plan_.parts.clear();
       set(CURLOPT_MIMEPOST, form_);
     } else {
-      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec_.body.size()));
-      set(CURLOPT_POSTFIELDS, spec_.body.data());
-      if (!spec_.contentType.empty() && !HasRequestHeader("Content-Type")) {
-        addHeader("Content-Type: " + spec_.contentType);
+      set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(plan_.body.size()));
+      set(CURLOPT_POSTFIELDS, plan_.body.data());
+      if (!plan_.contentType.empty() && !HasRequestHeader("Content-Type")) {
+        addHeader("Content-Type: " + plan_.contentType);
       }
     }
   }
-  for (const auto& [name, value] : spec_.headers) {
+  for (const auto& [name, value] : plan_.headers) {
     // "Name;" is curl's form for a header sent with an empty value.
     addHeader(value.empty() ? name + ";" : name + ": " + value);
   }

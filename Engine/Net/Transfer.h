@@ -26,7 +26,7 @@ struct TransferProgress {
 class Transfer {
  public:
   /// `notify` is called on the worker when progress changed and no update waits.
-  Transfer(std::uint64_t id, TransferSpec spec, std::shared_ptr<TransferProgress> progress, std::function<void()> notify);
+  Transfer(std::uint64_t id, TransferSpec plan, std::shared_ptr<TransferProgress> progress, std::function<void()> notify);
   ~Transfer();
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
@@ -48,7 +48,7 @@ class Transfer {
   bool HasRequestHeader(std::string_view name) const;
 
   std::uint64_t id_;
-  TransferSpec spec_;
+  TransferSpec plan_;
   std::shared_ptr<TransferProgress> progress_;
   std::function<void()> notify_;
 

@@ -227,21 +227,21 @@ void WebClient::Start(std::shared_ptr<WebRequest> request) {
   }
 
   // The bulky parts move to the worker; the request keeps what its accessors show.
-  TransferSpec& held = request->spec_;
-  TransferSpec spec;
-  spec.method = held.method;
-  spec.url = held.url;
-  spec.headers = held.headers;
-  spec.contentType = held.contentType;
-  spec.multipart = held.multipart;
-  spec.timeoutSeconds = held.timeoutSeconds;
-  spec.body = std::move(held.body);
-  spec.parts = std::move(held.parts);
+  TransferSpec& held = request->plan_;
+  TransferSpec plan;
+  plan.method = held.method;
+  plan.url = held.url;
+  plan.headers = held.headers;
+  plan.contentType = held.contentType;
+  plan.multipart = held.multipart;
+  plan.timeoutSeconds = held.timeoutSeconds;
+  plan.body = std::move(held.body);
+  plan.parts = std::move(held.parts);
 
   const std::uint64_t id = request->id_;
   auto progress = std::make_shared<TransferProgress>();
   auto notify = [id] { MainThreadQueue::Post([id] { Impl::DeliverProgress(id); }); };
-  auto transfer = std::make_unique<Transfer>(id, std::move(spec), progress, std::move(notify));
+  auto transfer = std::make_unique<Transfer>(id, std::move(plan), progress, std::move(notify));
   self.registry.emplace(id, Impl::Entry{std::move(request), std::move(progress)});
   self.running.fetch_add(1);
   {

@@ -27,39 +27,39 @@ void ValidateHeader(std::string_view name, std::string_view value) {
 
 }  // namespace
 
-WebRequest::WebRequest(TransferSpec spec) : spec_(std::move(spec)), url_(spec_.url) {}
+WebRequest::WebRequest(TransferSpec plan) : plan_(std::move(plan)), url_(plan_.url) {}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-  TransferSpec spec;
-  spec.url = std::move(url);
-  return std::shared_ptr<WebRequest>(new WebRequest(std::move(spec)));
+  TransferSpec plan;
+  plan.url = std::move(url);
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(plan)));
 }
 
 std::shared_ptr<WebRequest> WebRequest::Download(std::string url) { return Get(std::move(url)); }
 
 std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body, std::string contentType) {
   if (!contentType.empty()) ValidateHeader("Content-Type", contentType);
-  TransferSpec spec;
-  spec.method = TransferSpec::Method::Post;
-  spec.url = std::move(url);
-  spec.body = std::move(body);
-  spec.contentType = std::move(contentType);
-  return std::shared_ptr<WebRequest>(new WebRequest(std::move(spec)));
+  TransferSpec plan;
+  plan.method = TransferSpec::Method::Post;
+  plan.url = std::move(url);
+  plan.body = std::move(body);
+  plan.contentType = std::move(contentType);
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(plan)));
 }
 
 std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url, std::vector<FormPart> parts) {
   for (const FormPart& part : parts) {
     if (!part.contentType.empty()) ValidateHeader("Content-Type", part.contentType);
   }
-  TransferSpec spec;
-  spec.method = TransferSpec::Method::Post;
-  spec.url = std::move(url);
-  spec.multipart = true;
-  spec.parts = std::move(parts);
-  return std::shared_ptr<WebRequest>(new WebRequest(std::move(spec)));
+  TransferSpec plan;
+  plan.method = TransferSpec::Method::Post;
+  plan.url = std::move(url);
+  plan.multipart = true;
+  plan.parts = std::move(parts);
+  return std::shared_ptr<WebRequest>(new WebRequest(std::move(plan)));
 }
 
-const char* WebRequest::method() const { return spec_.method == TransferSpec::Method::Post ? "POST" : "GET"; }
+const char* WebRequest::method() const { return plan_.method == TransferSpec::Method::Post ? "POST" : "GET"; }
 
 void WebRequest::RequireIdle(const char* operation) const {
   if (stage_ != Stage::Idle) {
@@ -70,18 +70,18 @@ void WebRequest::RequireIdle(const char* operation) const {
 void WebRequest::SetRequestHeader(std::string_view name, std::string_view value) {
   RequireIdle("SetRequestHeader");
   ValidateHeader(name, value);
-  for (auto& [existing, existingValue] : spec_.headers) {
+  for (auto& [existing, existingValue] : plan_.headers) {
     if (HeaderNamesEqual(existing, name)) {
       existingValue = std::string(value);
       return;
     }
   }
-  spec_.headers.emplace_back(std::string(name), std::string(value));
+  plan_.headers.emplace_back(std::string(name), std::string(value));
 }
 
 void WebRequest::SetTimeout(double seconds) {
   RequireIdle("SetTimeout");
-  spec_.timeoutSeconds = seconds > 0.0 ? seconds : 0.0;
+  plan_.timeoutSeconds = seconds > 0.0 ? seconds : 0.0;
 }
 
 void WebRequest::Send() {

@@ -39,7 +39,7 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   /// Sets (or replaces, whatever its case) a request header before Send. Throws
   /// std::invalid_argument for a name that is not a header token or a value with a line break.
   void SetRequestHeader(std::string_view name, std::string_view value);
-  double timeout() const { return spec_.timeoutSeconds; }
+  double timeout() const { return plan_.timeoutSeconds; }
   /// Seconds the whole transfer may take; 0 means no limit. Only before Send.
   void SetTimeout(double seconds);
 
@@ -68,12 +68,12 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   friend class WebClient;
   enum class Stage { Idle, Running, Done };
 
-  explicit WebRequest(TransferSpec spec);
+  explicit WebRequest(TransferSpec plan);
   void RequireIdle(const char* operation) const;
   void SetProgress(float upload, float download);
   void Finish(WebResponse response);
 
-  TransferSpec spec_;
+  TransferSpec plan_;
   std::string url_;
   Stage stage_ = Stage::Idle;
   bool abortRequested_ = false;
