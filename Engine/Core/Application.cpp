@@ -9,6 +9,7 @@ struct ApplicationState {
   int targetFrameRate = -1;
   int vSyncCount = 1;
   bool quitRequested = false;
+  std::string productName = "Pyrel";
   std::vector<std::string> openedUrls;
 };
 ApplicationState& State() {
@@ -21,6 +22,9 @@ int Application::TargetFrameRate() { return State().targetFrameRate; }
 void Application::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
 int Application::VSyncCount() { return State().vSyncCount; }
 void Application::SetVSyncCount(int count) { State().vSyncCount = count; }
+
+const std::string& Application::ProductName() { return State().productName; }
+void Application::SetProductName(std::string name) { State().productName = std::move(name); }
 
 void Application::OpenURL(const std::string& url) {
   State().openedUrls.push_back(url);

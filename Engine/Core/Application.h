@@ -15,6 +15,10 @@ class Application {
   static int VSyncCount();
   static void SetVSyncCount(int count);
 
+  /// The product's name as the player sees it ("Pyrel" unless the application sets another).
+  static const std::string& ProductName();
+  static void SetProductName(std::string name);
+
   /// Asks the platform to open an address. The desktop records it and raises URLOpened.
   static void OpenURL(const std::string& url);
   static const std::vector<std::string>& OpenedURLs();

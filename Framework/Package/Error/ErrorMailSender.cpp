@@ -1,7 +1,6 @@
 #include "Framework/Package/Error/ErrorMailSender.h"
 
-#include <errno.h>
-
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Device/DeviceBridge.h"
 #include "Engine/Device/MailIntent.h"
@@ -48,7 +47,7 @@ std::string ErrorMailSender::GetDeviceData() {
                                     info.systemMemorySize);
 }
 
-std::string ErrorMailSender::GetProductName() { return program_invocation_short_name; }
+std::string ErrorMailSender::GetProductName() { return Engine::Application::ProductName(); }
 
 std::string ErrorMailSender::GetVersion() {
   const Core::AppConfig* app = Core::AppConfig::Instance();

@@ -1,4 +1,3 @@
-#include <errno.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -76,7 +75,7 @@ class ErrorManagerTest : public Testing::ErrorFixture {
 
   static std::string ExpectedSubject(const std::string& stackText, const std::string& emailSubject) {
     const auto* app = Halvex::Framework::Core::AppConfig::Instance();
-    return "[" + std::string(program_invocation_short_name) + "] [" + (app ? app->version.appVersion : "") + "] [" +
+    return "[Pyrel] [" + (app ? app->version.appVersion : "") + "] [" +
            Crc32Hex(stackText) + "] " + emailSubject;
   }
 
