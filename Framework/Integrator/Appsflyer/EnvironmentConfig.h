@@ -1,22 +1,9 @@
 #pragma once
 #include "Framework/Integrator/Appsflyer/AppsflyerAppConfig.h"
-#include "Framework/Package/Core/Environment.h"
+#include "Framework/Package/Core/EnvironmentBlocks.h"
 
 namespace Halvex::Framework::Integrator::Appsflyer {
 
-struct EnvironmentConfig {
-  AppsflyerAppConfig sandbox;
-  AppsflyerAppConfig production;
-
-  const AppsflyerAppConfig& Get(Core::Environment environment) const {
-    return environment == Core::Environment::Production ? production : sandbox;
-  }
-
-  template <class V>
-  void Reflect(V& v) {
-    v("sandbox", sandbox);
-    v("production", production);
-  }
-};
+using EnvironmentConfig = Core::EnvironmentBlocks<AppsflyerAppConfig>;
 
 }  // namespace Halvex::Framework::Integrator::Appsflyer

@@ -1,22 +1,9 @@
 #pragma once
 #include "Framework/Integrator/EngineServices/EngineCloudConfig.h"
-#include "Framework/Package/Core/Environment.h"
+#include "Framework/Package/Core/EnvironmentBlocks.h"
 
 namespace Halvex::Framework::Integrator::EngineServices {
 
-struct EnvironmentConfig {
-  EngineCloudConfig sandbox;
-  EngineCloudConfig production;
-
-  const EngineCloudConfig& Get(Core::Environment environment) const {
-    return environment == Core::Environment::Production ? production : sandbox;
-  }
-
-  template <class V>
-  void Reflect(V& v) {
-    v("sandbox", sandbox);
-    v("production", production);
-  }
-};
+using EnvironmentConfig = Core::EnvironmentBlocks<EngineCloudConfig>;
 
 }  // namespace Halvex::Framework::Integrator::EngineServices
