@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -94,7 +95,14 @@ class JsonUtility {
       value = static_cast<T>(raw);
     } else if constexpr (std::is_floating_point_v<T>) {
       if (!json.is_number()) ThrowTypeError(json, "a number");
-      value = static_cast<T>(json.get<double>());
+      const double raw = json.get<double>();
+      // A float field takes what rounds to a finite float (the largest float's shortest text
+      // reads a little above it); anything further out does not fit.
+      if constexpr (std::same_as<T, float>) {
+        const double limit = static_cast<double>(std::numeric_limits<float>::max()) + std::ldexp(1.0, 103);
+        if (std::isfinite(raw) && std::fabs(raw) >= limit) ThrowOutOfRange(json, "a float");
+      }
+      value = static_cast<T>(raw);
     } else if constexpr (std::same_as<T, std::string>) {
       if (!json.is_string()) ThrowTypeError(json, "a string");
       value = json.get_ref<const std::string&>();

@@ -251,6 +251,9 @@ TEST(JsonUtility, UnreadableTextThrowsAndLeavesTheRecordUnchanged) {
       {R"({"small":-1})", Kind::Range},
       {R"({"huge":18446744073709551616})", Kind::Range},
       {R"({"tint":40000})", Kind::Range},
+      // Beyond the largest float: narrowing it would be undefined.
+      {R"({"ratio":1e300})", Kind::Range},
+      {R"({"ratio":-1e300})", Kind::Range},
   };
   for (const Case& c : cases) {
     Sample s = FilledSample();
