@@ -19,6 +19,10 @@ struct BuildingDB {
   std::vector<int> upgradeRoomExps;
   int unlockAtRank = 0;
 
+  /// builtPrice less the PurchaseDiscount bonus share of it (no bonus without a modifier in the
+  /// scene), never below 0.
+  double discountedBuiltPrice() const;
+
   template <class V>
   void Reflect(V& v) {
     v("id", id);

@@ -2,52 +2,34 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Framework/Package/Advertisement/AdType.h"
+#include "Framework/Package/Advertisement/AdvertisementManager.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
-#include "Framework/Package/Database/DatabaseException.h"
-#include "Framework/Package/Database/DatabaseManager.h"
+#include "Game/Database/DatabaseContentException.h"
+#include "Game/Database/DatabaseQueries.h"
+#include "Game/Database/EditorAssetLoader.h"
+#include "Game/Database/TableRules.h"
+#include "Game/Database/TableSource.h"
+#include "Game/Loading/LoaderMain.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Shell/PQ.h"
+#include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornModifier.h"
 
 namespace Halvex::Vadozu::Pyrel::Database {
 
 namespace {
 
-using Framework::Database::DatabaseException;
-
-constexpr std::size_t kRarityCount = EnumMemberNames(RarityType{}).size();
-
-// An empty table text reads as no rows.
 template <class T>
-std::vector<T> LoadTable(const std::string& name) {
-  std::optional<std::vector<T>> rows = Framework::Core::QVR::Database().LoadArray<T>(name);
-  return rows ? std::move(*rows) : std::vector<T>{};
-}
-
-template <class K, class V>
-void AddUnique(OrderedMap<K, V>& map, const K& key, const V& value, const std::string& table) {
-  if (!map.Add(key, value)) {
-    throw DatabaseException("Table \"" + table + "\" holds the id \"" + key + "\" more than once");
-  }
-}
-
-template <class V>
-void AddUnique(OrderedMap<int, V>& map, int key, const V& value, const std::string& table) {
-  if (!map.Add(key, value)) {
-    throw DatabaseException("Table \"" + table + "\" holds the id " + std::to_string(key) + " more than once");
-  }
-}
-
-template <class Row>
-void RequireOneRowPerRarity(const std::vector<Row>& rows, const std::string& table) {
-  if (rows.size() != kRarityCount) {
-    throw DatabaseException("Table \"" + table + "\" must hold one row per rarity, found " +
-                            std::to_string(rows.size()));
-  }
-}
+void AcceptAll(const std::vector<T>&) {}
 
 // Rarity first, then name; the stable sort keeps table order among equal names.
 template <class Row>
@@ -60,30 +42,123 @@ std::vector<Row> SortedByRarityThenName(std::vector<Row> rows) {
   return rows;
 }
 
+template <class Rarity>
+int MaxLevel(const std::vector<Rarity>& rows, int level) {
+  for (const Rarity& row : rows) level = std::max(level, row.maxLevel);
+  return level;
+}
+
 }  // namespace
 
+DatabaseMain::DatabaseMain() : queries_(std::make_unique<DatabaseQueries>(*this, UserData::UserDataManager::data)) {
+  queries_->SetBonusEffectSource([](FacilityEffectType effect) {
+    const Vorn::VornModifier* modifier = Shell::PQ::Vorn::Modifier();
+    return modifier != nullptr ? modifier->GetBonusEffect(effect) : 0.0f;
+  });
+  queries_->SetVideoAvailableSource([] {
+    return Framework::Core::QVR::Advertisement().IsAdAvailable(Framework::Advertisement::AdType::VideoRewarded);
+  });
+}
+
+DatabaseMain::~DatabaseMain() = default;
+
+void DatabaseMain::Awake() {
+  // A scene that brings its own copy defers to the one kept from an earlier scene.
+  const DatabaseMain* located = Shell::PQ::Database();
+  if (located != nullptr && located != this) {
+    Destroy(&gameObject());
+    return;
+  }
+  DontDestroyOnLoad(*this);
+}
+
+void DatabaseMain::Start() {
+  freePeriodicCounter = 0;
+  adsPeriodicCounter = 0;
+}
+
+int DatabaseMain::RankLevel() const {
+  if (rankLevelSource_) return rankLevelSource_();
+  const auto& rank = UserData::UserDataManager::data.rank;
+  return rank ? rank->level : 0;
+}
+
+const RequirementDB& DatabaseMain::RequirementFor(int level) const {
+  if (requirements_.empty()) throw std::logic_error("RequirementFor: the table \"Requirement\" is not loaded");
+  const int last = static_cast<int>(requirements_.size()) - 1;
+  return requirements_[static_cast<std::size_t>(std::clamp(level - 1, 0, last))];
+}
+
 void DatabaseMain::LoadDatabase() {
+  Loading::LoaderMain::ForceFPS(60);
+  (void)Framework::Core::QVR::Database();
+  Framework::Core::QVR::Advertisement().Init();
+
   LoadBuildings();
-  requirements_ = LoadTable<RequirementDB>("Requirement");
   LoadTenants();
   LoadFacilities();
+  // Checked against the rarity tables' level caps, so read once they are in.
+  LoadRequirements();
   LoadRewards();
-  wallpaper_ = LoadTable<WallpaperDB>("Wallpaper");
-  staffs_ = LoadTable<StaffDB>("Staff");
+  wallpaper_ = TableSource::Load<WallpaperDB>("Wallpaper", AcceptAll<WallpaperDB>);
+  staffs_ = TableSource::Load<StaffDB>("Staff", AcceptAll<StaffDB>);
+  LoadEditorAssets();
+
+  if (!loader.empty()) Engine::Instantiate(loader, &transform());
+  if (Mission::MissionManager* missions = Shell::PQ::MissionManager()) missions->LoadDatabase();
 }
 
 void DatabaseMain::LoadBuildings() {
-  buildings_ = LoadTable<BuildingDB>("Building");
-  rooms_ = LoadTable<RoomDB>("Room");
+  buildings_ = TableSource::Load<BuildingDB>("Building", TableRules::CheckBuildings);
+  buildingCurves_ = EditorAssetLoader::LoadBuildingCurves();
+  auto loadRooms = [this] {
+    return TableSource::Load<RoomDB>(
+        "Room", [count = buildings_.size()](const auto& rows) { TableRules::CheckRooms(rows, count); });
+  };
+  try {
+    rooms_ = loadRooms();
+  } catch (const DatabaseContentException& error) {
+    // The rooms may fail only because an override changed the buildings; then that override goes.
+    if (!TableSource::IsOverridden("Building")) throw;
+    TableSource::ReportIgnoredOverride("Building", error.what());
+    buildings_ = TableSource::LoadShipped<BuildingDB>("Building", TableRules::CheckBuildings);
+    rooms_ = loadRooms();
+  }
+  _properties = EditorAssetLoader::LoadProperties();
+}
+
+void DatabaseMain::LoadRequirements() {
+  auto load = [this] {
+    const int maxLevel = MaxLevel(facilityRarities_, MaxLevel(tenantRarities_, 1));
+    return TableSource::Load<RequirementDB>(
+        "Requirement", [maxLevel](const auto& rows) { TableRules::CheckRequirements(rows, maxLevel); });
+  };
+  try {
+    requirements_ = load();
+  } catch (const DatabaseContentException& error) {
+    // Likewise an override of a rarity table may raise a level cap past the requirement rows.
+    const bool tenantOverride = TableSource::IsOverridden("TenantRarity");
+    const bool facilityOverride = TableSource::IsOverridden("FacilityRarity");
+    if (!tenantOverride && !facilityOverride) throw;
+    if (tenantOverride) {
+      TableSource::ReportIgnoredOverride("TenantRarity", error.what());
+      tenantRarities_ = TableSource::LoadShipped<TenantRarityDB>(
+          "TenantRarity", [](const auto& rows) { TableRules::CheckRarityRows(rows.size(), "TenantRarity"); });
+    }
+    if (facilityOverride) {
+      TableSource::ReportIgnoredOverride("FacilityRarity", error.what());
+      facilityRarities_ = TableSource::LoadShipped<FacilityRarityDB>(
+          "FacilityRarity", [](const auto& rows) { TableRules::CheckRarityRows(rows.size(), "FacilityRarity"); });
+    }
+    requirements_ = load();
+  }
 }
 
 void DatabaseMain::LoadTenants() {
-  allTenants_ = LoadTable<TenantDB>("Tenant");
-  tenantRarities_ = LoadTable<TenantRarityDB>("TenantRarity");
-  RequireOneRowPerRarity(tenantRarities_, "TenantRarity");
-
-  tenants_.Clear();
-  for (const TenantDB& tenant : allTenants_) AddUnique(tenants_, tenant.id, tenant, "Tenant");
+  allTenants_ = TableSource::Load<TenantDB>("Tenant", TableRules::CheckTenants);
+  tenantRarities_ = TableSource::Load<TenantRarityDB>(
+      "TenantRarity", [](const auto& rows) { TableRules::CheckRarityRows(rows.size(), "TenantRarity"); });
+  detailPositions_ = EditorAssetLoader::LoadDetailPositions();
 
   indexedTenants_.orderedList = allTenants_;
   RefreshTenantCounterData();
@@ -95,14 +170,12 @@ void DatabaseMain::LoadTenants() {
 }
 
 void DatabaseMain::LoadFacilities() {
-  allFacilities_ = LoadTable<FacilityDB>("Facility");
-  facilityRarities_ = LoadTable<FacilityRarityDB>("FacilityRarity");
-  RequireOneRowPerRarity(facilityRarities_, "FacilityRarity");
+  allFacilities_ = TableSource::Load<FacilityDB>("Facility", TableRules::CheckFacilities);
+  facilityRarities_ = TableSource::Load<FacilityRarityDB>(
+      "FacilityRarity", [](const auto& rows) { TableRules::CheckRarityRows(rows.size(), "FacilityRarity"); });
 
-  facilities_.Clear();
   _facilities.assign(facilityRarities_.size(), {});
   for (const FacilityDB& facility : allFacilities_) {
-    AddUnique(facilities_, facility.id, facility, "Facility");
     _facilities[static_cast<std::size_t>(facility.rarityEnum())].push_back(facility);
   }
 
@@ -111,7 +184,7 @@ void DatabaseMain::LoadFacilities() {
 }
 
 void DatabaseMain::LoadRewards() {
-  _periodics = LoadTable<PeriodicRewardDB>("PeriodicReward");
+  _periodics = TableSource::Load<PeriodicRewardDB>("PeriodicReward", AcceptAll<PeriodicRewardDB>);
   _freePeriodics.clear();
   _adsPeriodics.clear();
   for (const PeriodicRewardDB& reward : _periodics) {
@@ -119,11 +192,16 @@ void DatabaseMain::LoadRewards() {
   }
 
   shops_.Clear();
-  for (const ShopDB& shop : LoadTable<ShopDB>("Shop")) AddUnique(shops_, shop.id, shop, "Shop");
+  for (const ShopDB& shop : TableSource::Load<ShopDB>("Shop", TableRules::CheckShops)) shops_.Add(shop.id, shop);
   purchases_.Clear();
-  for (const PurchaseDB& purchase : LoadTable<PurchaseDB>("Purchase")) {
-    AddUnique(purchases_, purchase.id, purchase, "Purchase");
+  for (const PurchaseDB& purchase : TableSource::Load<PurchaseDB>("Purchase", TableRules::CheckPurchases)) {
+    purchases_.Add(purchase.id, purchase);
   }
+}
+
+void DatabaseMain::LoadEditorAssets() {
+  wallpaperTextures_ = EditorAssetLoader::LoadWallpapers();
+  tutorials_ = EditorAssetLoader::LoadTutorials();
 }
 
 void DatabaseMain::LoadAudio() {
@@ -167,7 +245,7 @@ void DatabaseMain::LoadVoice(const std::string& name) {
 }
 
 void DatabaseMain::RefreshTenantCounterData() {
-  const int rankLevel = rankLevelSource_ ? rankLevelSource_() : 0;
+  const int rankLevel = RankLevel();
   indexedTenants_.counters.assign(tenantRarities_.size(), 0);
   for (const TenantDB& tenant : indexedTenants_.orderedList) {
     if (tenant.unlockedAtRank > rankLevel) continue;

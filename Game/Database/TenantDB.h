@@ -29,6 +29,9 @@ struct TenantDB {
   RarityType rarityEnum() const { return ParseTableEnum<RarityType>(rarityType, true); }
   /// Parsed on every read, ignoring case; throws TableEnumException for an unknown name.
   TenantGenderType genderEnum() const { return ParseTableEnum<TenantGenderType>(genderType, true); }
+  /// 1 + the rarity row's effectMultiplier, the multiplier first times the saved level when the
+  /// player owns this tenant; 1 while no tables are loaded.
+  float effectValue() const;
 
   template <class V>
   void Reflect(V& v) {

@@ -8,6 +8,7 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Audio/AudioPlayer.h"
+#include "Engine/Core/GameObject.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Game/Database/DatabaseMain.h"
 #include "tests/support/EngineFixture.h"
@@ -38,7 +39,7 @@ class DatabaseMainAudioTest : public Testing::EngineFixture {
   static AudioPlayer& player() { return *audio().Player(); }
   static Engine::AudioSource& Track(const std::string& name) { return *player().bgmPool().at(name).Get(); }
 
-  DatabaseMain database_;
+  DatabaseMain& database_ = Engine::GameObject::Create("Database").AddComponent<DatabaseMain>();
 };
 
 TEST_F(DatabaseMainAudioTest, StartsTheServiceAndAmbientWhenNothingDidAndRegistersEveryClip) {

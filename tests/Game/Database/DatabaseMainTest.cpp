@@ -2,89 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Engine/Storage/Resources.h"
 #include "Framework/Package/Database/DatabaseException.h"
+#include "Game/Database/DatabaseContentException.h"
 #include "Game/Database/TableEnum.h"
-#include "tests/support/EngineFixture.h"
-#include "tests/support/TempFolder.h"
+#include "tests/Game/Database/DatabaseTestTables.h"
 
 namespace {
 
 using Halvex::Framework::Database::DatabaseException;
 using namespace Halvex::Vadozu::Pyrel::Database;
 
-// A small but complete set of tables; a test replaces the ones it is about.
-std::map<std::string, std::string> BaseTables() {
-  return {
-      {"Building",
-       R"([{"id":"0","placeholder":"Kos Melati","builtTime":0,"builtPrice":0,"incomeExps":[0,3],"upgradeRoomExps":[1,4],"unlockAtRank":0},
-           {"id":"1","placeholder":"Kos Mawar","builtTime":3600,"builtPrice":2.5e6,"incomeExps":[6],"upgradeRoomExps":[7],"unlockAtRank":4}])"},
-      {"Room",
-       R"([{"id":0,"unlockPrice":10,"cycleDuration":2.5,"initialIncome":1,"incomeConst":1.07,"initialUpgradePrice":5,"upgradePriceConst":1.15,"upgradeStaffPrices":[100,1000],"unlockedAtRank":0,"props":["1","-1","3"]},
-           {"id":1,"unlockPrice":20,"cycleDuration":3,"initialIncome":2,"incomeConst":1.08,"initialUpgradePrice":6,"upgradePriceConst":1.16,"upgradeStaffPrices":[],"unlockedAtRank":1,"props":[]}])"},
-      {"Requirement", R"([{"level":1,"count":2},{"level":2,"count":5}])"},
-      {"Tenant", R"([{"id":"1","name":"Budi","genderType":"Male","rarityType":"Bronze","lifetime":60,"effectType":0,"facilityCards":["f1"],"facilityBonus":0.1,"unlockedAtRank":0}])"},
-      {"TenantRarity",
-       R"([{"probability":70,"maxLevel":5,"effectMultiplier":0.1},{"probability":25,"maxLevel":7,"effectMultiplier":0.2},{"probability":5,"maxLevel":10,"effectMultiplier":0.5}])"},
-      {"Facility", R"([{"id":"f1","name":"Kipas","rarityType":"Bronze","effectType":"IncomeBonus","isPercentage":true,"valueMultiplier":0.05,"unlockedAtRank":0}])"},
-      {"FacilityRarity", R"([{"probability":80,"maxLevel":5},{"probability":15,"maxLevel":5},{"probability":5,"maxLevel":5}])"},
-      {"PeriodicReward",
-       R"([{"id":1,"displayedText":"{value} Gem","iconId":2,"rewardType":0,"effectType":1,"value":5,"duration":0},
-           {"id":2,"displayedText":"x2","iconId":3,"rewardType":1,"effectType":2,"value":2,"duration":300},
-           {"id":3,"displayedText":"{dpsXvalue}","iconId":1,"rewardType":0,"effectType":0,"value":60,"duration":0}])"},
-      {"Shop",
-       R"([{"id":10,"displayedText":"Boost","iconId":4,"rewardType":0,"effectType":3,"value":2,"duration":600,"itemType":1,"price":50},
-           {"id":4,"displayedText":"Pack","iconId":5,"rewardType":0,"effectType":4,"value":1,"duration":0,"itemType":0,"price":120}])"},
-      {"Purchase",
-       R"([{"id":"starterpack1","storeId":"com.example.starter","spawnType":1,"gem":100,"facility":3,"boost":1,"spawnTime":"","spawnDuration":0},
-           {"id":"weekly","storeId":"com.example.weekly","spawnType":2,"gem":50,"facility":0,"boost":0,"spawnTime":"day:5","spawnDuration":2}])"},
-      {"Wallpaper", R"([{"id":3,"unlockedAtRank":2},{"id":1,"unlockedAtRank":0}])"},
-      {"Staff", R"([{"level":1,"incomeMultiplier":1.5,"unlockedAtRank":0},{"level":2,"incomeMultiplier":2.25,"unlockedAtRank":3}])"},
-  };
-}
+using DatabaseTesting::FacilityRow;
+using DatabaseTesting::TenantRow;
 
-std::string TenantRow(const std::string& id, const std::string& name, const std::string& rarity, int unlockedAtRank) {
-  return R"({"id":")" + id + R"(","name":")" + name + R"(","genderType":"Female","rarityType":")" + rarity +
-         R"(","lifetime":30,"effectType":1,"facilityCards":[],"facilityBonus":0,"unlockedAtRank":)" +
-         std::to_string(unlockedAtRank) + "}";
-}
-
-std::string FacilityRow(const std::string& id, const std::string& name, const std::string& rarity,
-                        const std::string& effect = "IncomeBonus") {
-  return R"({"id":")" + id + R"(","name":")" + name + R"(","rarityType":")" + rarity + R"(","effectType":")" + effect +
-         R"(","isPercentage":false,"valueMultiplier":1,"unlockedAtRank":0})";
-}
-
-class DatabaseMainTest : public Testing::EngineFixture {
+class DatabaseMainTest : public DatabaseTesting::DatabaseFixture {
  protected:
-  DatabaseMainTest() { Engine::Resources::SetRoots({shipped_.Path()}); }
-
-  void Ship(const std::map<std::string, std::string>& tables) {
-    for (const auto& [name, text] : tables) {
-      const std::string path = shipped_.File("Database/" + name + ".json");
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      std::ofstream(path, std::ios::binary) << text;
-    }
-  }
-  // The base tables with `changes` applied; a change of text "<none>" removes the table.
-  void ShipWith(const std::map<std::string, std::string>& changes) {
-    std::map<std::string, std::string> tables = BaseTables();
-    for (const auto& [name, text] : changes) {
-      if (text == "<none>") {
-        tables.erase(name);
-      } else {
-        tables[name] = text;
-      }
-    }
-    Ship(tables);
-  }
-
   template <class Map>
   static std::vector<std::string> Keys(const Map& map) {
     std::vector<std::string> keys;
@@ -98,8 +34,7 @@ class DatabaseMainTest : public Testing::EngineFixture {
     return ids;
   }
 
-  Testing::TempFolder shipped_{"shipped"};
-  DatabaseMain database_;
+  DatabaseMain& database_ = AddDatabase();
 };
 
 TEST_F(DatabaseMainTest, LoadsEveryTableWithItsFieldsInTableOrder) {
@@ -115,15 +50,15 @@ TEST_F(DatabaseMainTest, LoadsEveryTableWithItsFieldsInTableOrder) {
   EXPECT_EQ(second.upgradeRoomExps, std::vector<int>{7});
   EXPECT_EQ(second.unlockAtRank, 4);
 
-  ASSERT_EQ(database_.rooms().size(), 2u);
+  ASSERT_EQ(database_.rooms().size(), 10u);
   const RoomDB& room = database_.rooms()[0];
   EXPECT_FLOAT_EQ(room.cycleDuration, 2.5f);
   EXPECT_DOUBLE_EQ(room.upgradePriceConst, 1.15);
   EXPECT_EQ(room.upgradeStaffPrices, (std::vector<double>{100, 1000}));
   EXPECT_EQ(room.props, (std::vector<std::string>{"1", "-1", "3"}));
 
-  ASSERT_EQ(database_.requirements().size(), 2u);
-  EXPECT_EQ(database_.requirements()[1].count, 5);
+  ASSERT_EQ(database_.requirements().size(), 10u);
+  EXPECT_EQ(database_.requirements()[1].count, 3);
   ASSERT_EQ(database_.wallpaper().size(), 2u);
   EXPECT_EQ(database_.wallpaper()[0].id, 3);
   ASSERT_EQ(database_.staffs().size(), 2u);
@@ -157,13 +92,14 @@ TEST_F(DatabaseMainTest, LoadsEveryTableWithItsFieldsInTableOrder) {
 }
 
 TEST_F(DatabaseMainTest, TenantsAndFacilitiesAreOrderedByRarityThenName) {
-  ShipWith({{"Tenant", "[" + TenantRow("a", "A", "Gold", 0) + "," + TenantRow("c", "C", "bronze", 0) + "," +
-                           TenantRow("b", "B", "BRONZE", 0) + "]"},
+  // The table lists tenants in ascending rarity (the gacha groups rely on it), names unsorted.
+  ShipWith({{"Tenant", "[" + TenantRow("c", "C", "bronze", 0) + "," + TenantRow("b", "B", "BRONZE", 0) + "," +
+                           TenantRow("a", "A", "Gold", 0) + "]"},
             {"Facility", "[" + FacilityRow("g", "Zeta", "gold") + "," + FacilityRow("s2", "Yota", "Silver") + "," +
                              FacilityRow("s1", "Alfa", "silver") + "," + FacilityRow("b", "Beta", "Bronze") + "]"}});
   database_.LoadDatabase();
 
-  EXPECT_EQ(Ids(database_.allTenants()), (std::vector<std::string>{"a", "c", "b"}));
+  EXPECT_EQ(Ids(database_.allTenants()), (std::vector<std::string>{"c", "b", "a"}));
   EXPECT_EQ(Keys(database_.tenants()), (std::vector<std::string>{"b", "c", "a"}));
   EXPECT_EQ(Ids(database_.indexedTenants().orderedList), (std::vector<std::string>{"c", "b", "a"}));
   EXPECT_EQ(database_.indexedTenants().counters, (std::vector<int>{2, 0, 1}));
@@ -242,19 +178,29 @@ TEST_F(DatabaseMainTest, EnumerationNamesParseAsTheTablesRequire) {
   EXPECT_THROW((void)ParseTableEnum<RarityType>("silver", false), TableEnumException);
 }
 
-TEST_F(DatabaseMainTest, AnUnknownNameFailsOnlyTheReadThatNeedsIt) {
-  // The load sorts by rarity, so an unknown rarity fails it.
-  ShipWith({{"Tenant", "[" + TenantRow("1", "A", "Platinum", 0) + "]"}});
-  EXPECT_THROW(database_.LoadDatabase(), TableEnumException);
-
-  // A facility effect is read only when asked for, so the table loads and that read fails.
-  ShipWith({{"Facility", "[" + FacilityRow("f", "Kipas", "Gold", "Teleport") + "]"}});
-  DatabaseMain other;
-  other.LoadDatabase();
-  const FacilityDB& facility = other.facilities().At("f");
-  EXPECT_EQ(facility.rarityEnum(), RarityType::Gold);
-  EXPECT_THROW((void)facility.effectEnum(), TableEnumException);
-  EXPECT_THROW((void)facility.GetTypeDescription(), TableEnumException);
+TEST_F(DatabaseMainTest, AnUnknownNameFailsTheLoadNamingItsField) {
+  struct Case {
+    std::map<std::string, std::string> changes;
+    std::string table;
+    std::string field;
+  };
+  // Names are checked when the table is loaded, not first when a read needs them.
+  const std::vector<Case> cases = {
+      {{{"Tenant", "[" + TenantRow("1", "A", "Platinum", 0) + "]"}}, "Tenant", "rarityType"},
+      {{{"Facility", "[" + FacilityRow("f", "Kipas", "Gold", "Teleport") + "]"}}, "Facility", "effectType"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.table);
+    ShipWith(c.changes);
+    try {
+      database_.LoadDatabase();
+      ADD_FAILURE() << "the load succeeded";
+    } catch (const DatabaseContentException& error) {
+      EXPECT_EQ(error.table(), c.table);
+      EXPECT_EQ(error.row(), 0);
+      EXPECT_EQ(error.field(), c.field);
+    }
+  }
 }
 
 TEST_F(DatabaseMainTest, TablesThatBreakTheRulesFailTheLoad) {
@@ -278,10 +224,8 @@ TEST_F(DatabaseMainTest, TablesThatBreakTheRulesFailTheLoad) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(shipped_.File("Database"));
     ShipWith(c.changes);
-    DatabaseMain database;
-    EXPECT_THROW(database.LoadDatabase(), DatabaseException);
+    EXPECT_THROW(database_.LoadDatabase(), DatabaseException);
   }
 }
 

@@ -10,6 +10,7 @@
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Database/DatabaseQueries.h"
 #include "Game/UserData/VornProgress.h"
+#include "tests/Game/Database/DatabaseTestTables.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -36,11 +37,8 @@ std::string FacilityRow(const std::string& id, const std::string& rarity, int un
          std::to_string(unlockedAtRank) + "}";
 }
 
-std::string Rows(const std::vector<std::string>& rows) {
-  std::string text = "[";
-  for (std::size_t i = 0; i < rows.size(); ++i) text += (i ? "," : "") + rows[i];
-  return text + "]";
-}
+using DatabaseTesting::RoomRow;
+using DatabaseTesting::Rows;
 
 std::string PeriodicRow(int id, int rewardType, int effectType) {
   return R"({"id":)" + std::to_string(id) + R"(,"displayedText":"x","iconId":1,"rewardType":)" +
@@ -63,13 +61,15 @@ std::map<std::string, std::string> BaseTables() {
        R"([{"id":"0","placeholder":"A","builtTime":0,"builtPrice":0,"incomeExps":[0],"upgradeRoomExps":[1],"unlockAtRank":0},
            {"id":"1","placeholder":"B","builtTime":10,"builtPrice":5,"incomeExps":[0],"upgradeRoomExps":[1],"unlockAtRank":4},
            {"id":"2","placeholder":"C","builtTime":10,"builtPrice":5,"incomeExps":[0],"upgradeRoomExps":[1],"unlockAtRank":4}])"},
-      {"Room",
-       R"([{"id":0,"unlockPrice":10,"cycleDuration":2,"initialIncome":1,"incomeConst":1,"initialUpgradePrice":5,"upgradePriceConst":1,"upgradeStaffPrices":[],"unlockedAtRank":0,"props":[]},
-           {"id":1,"unlockPrice":10,"cycleDuration":2,"initialIncome":1,"incomeConst":1,"initialUpgradePrice":5,"upgradePriceConst":1,"upgradeStaffPrices":[],"unlockedAtRank":3,"props":[]}])"},
-      {"Requirement", R"([{"level":1,"count":2}])"},
-      {"Tenant", Rows({TenantRow("b1", "Bronze"), TenantRow("b2", "Bronze"), TenantRow("s1", "Silver"),
-                       TenantRow("s2", "Silver"), TenantRow("g1", "Gold"), TenantRow("g2", "Gold"),
-                       TenantRow("g3", "Gold"), TenantRow("g4", "Gold"), TenantRow("late", "Bronze", 5)})},
+      // Five rooms per building; only room 1 waits for a rank.
+      {"Room", Rows({RoomRow(0), RoomRow(1, 2, 3), RoomRow(2), RoomRow(3), RoomRow(4), RoomRow(5), RoomRow(6),
+                     RoomRow(7), RoomRow(8), RoomRow(9), RoomRow(10), RoomRow(11), RoomRow(12), RoomRow(13),
+                     RoomRow(14)})},
+      {"Requirement", DatabaseTesting::RequirementRows(10)},
+      // In ascending rarity, as the gacha groups need; "late" waits for rank 5.
+      {"Tenant", Rows({TenantRow("b1", "Bronze"), TenantRow("b2", "Bronze"), TenantRow("late", "Bronze", 5),
+                       TenantRow("s1", "Silver"), TenantRow("s2", "Silver"), TenantRow("g1", "Gold"),
+                       TenantRow("g2", "Gold"), TenantRow("g3", "Gold"), TenantRow("g4", "Gold")})},
       {"TenantRarity",
        R"([{"probability":0.7,"maxLevel":5,"effectMultiplier":0.1},{"probability":0.25,"maxLevel":7,"effectMultiplier":0.2},{"probability":0.05,"maxLevel":10,"effectMultiplier":0.5}])"},
       {"Facility", Rows({FacilityRow("fb1", "Bronze"), FacilityRow("fs1", "Silver"), FacilityRow("fb2", "Bronze"),
@@ -125,7 +125,7 @@ class QueriesTest : public Testing::EngineFixture {
   }
 
   Testing::TempFolder shipped_{"shipped"};
-  DatabaseMain database_;
+  DatabaseMain& database_ = Engine::GameObject::Create("Database").AddComponent<DatabaseMain>();
   VornProgress progress_;
   DatabaseQueries queries_{database_, progress_};
 };
@@ -347,8 +347,8 @@ TEST_F(QueriesTest, FlyingRewardKindUsesVideoAndCounters) {
 }
 
 TEST_F(QueriesTest, UnlockQueriesMatchRankExactlyInTheirOrder) {
-  Load(0, {{"Tenant", Rows({TenantRow("g", "Gold", 2), TenantRow("b", "Bronze", 2), TenantRow("o", "Silver", 2),
-                            TenantRow("x", "Bronze", 1)})},
+  Load(0, {{"Tenant", Rows({TenantRow("b", "Bronze", 2), TenantRow("x", "Bronze", 1), TenantRow("o", "Silver", 2),
+                            TenantRow("g", "Gold", 2)})},
            {"Facility", Rows({FacilityRow("f2", "Gold", 2), FacilityRow("f1", "Bronze", 2),
                               FacilityRow("owned", "Bronze", 2), FacilityRow("f0", "Bronze", 1)})}});
   progress_.tenants.push_back(TenantProgress{.id = "o"});
@@ -384,7 +384,7 @@ TEST_F(QueriesTest, RoomUnlockedRankIsZeroOutsideTheTable) {
     int index;
     int rank;
   };
-  for (const Case& c : std::vector<Case>{{0, 0}, {1, 3}, {2, 0}, {-1, 0}}) {
+  for (const Case& c : std::vector<Case>{{0, 0}, {1, 3}, {14, 0}, {15, 0}, {-1, 0}}) {
     EXPECT_EQ(queries_.GetRoomUnlockedRank(c.index), c.rank) << c.index;
   }
 }
