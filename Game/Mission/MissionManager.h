@@ -1,0 +1,74 @@
+#pragma once
+// The game's mission and rank facade, PQ::MissionManager(): loads the mission tables, plans the
+// missions of the current rank, keeps the active ones fed from the plan and counts game events
+// into them. The mission state itself is the saved progress (UserDataManager::data).
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Game/Mission/MissionCalculator.h"
+#include "Game/Mission/MissionCategoryDict.h"
+#include "Game/Mission/MissionGenerator.h"
+#include "Game/Mission/MissionRank.h"
+#include "Game/Mission/MissionStatic.h"
+#include "Game/Mission/MissionTier.h"
+#include "Game/Mission/RankData.h"
+#include "Game/Mission/RankDetail.h"
+#include "Game/Template/Singleton.h"
+#include "Game/UserData/MissionCategory.h"
+
+namespace Halvex::Vadozu::Pyrel::Mission {
+
+class MissionManager : public Template::Singleton<MissionManager> {
+ public:
+  /// Missions active at once while the plan lasts.
+  static constexpr int ACTIVE_MISSION_COUNT = 3;
+
+  /// Reads "Tier", "StaticMission", "MissionCategory", "RankMission" and "RankTier", in this
+  /// order, replacing what an earlier load held. A shipped table that is missing or malformed,
+  /// or an empty "RankMission", throws a DatabaseException.
+  void LoadDatabase();
+
+  /// Adds `value` to the active missions of `category` (room-upgrade missions only on room
+  /// `targetID`); true when one of them reached its goal. Does not save.
+  bool ProgressMission(UserData::MissionCategory category, double value, int targetID);
+  void RefreshMissionView();
+  /// Plans the saved rank afresh with no mission active, and saves.
+  void GenerateMissionSeed();
+  /// Activates the next planned mission and saves; false when the plan is used up.
+  bool GenerateNewMissionFromSeed();
+  void GenerateNewMissionFromSeed(int missionCount);
+  /// Replans the rank and activates three missions from place `forceSeedIndex` on.
+  void ForceResetMission(int forceSeedIndex);
+  /// Completes the first active mission that is not complete.
+  void FinishActiveMission();
+  void FinishAllActiveMission();
+  void SetSelectedMissionIndex(int index) { selectedViewMissionIndex = index; }
+
+  RankDetail GetRankData() const { return _rankData.GetCurrentRankDetail(); }
+  RankDetail GetRankData(int rankLevel) const { return _rankData.GetRankDetail(rankLevel); }
+
+  /// Index = rank.
+  const std::vector<RankMissionDB>& ranks() const { return rank.rankList; }
+  MissionTier& tier() { return _missionTier; }
+  const MissionTier& tier() const { return _missionTier; }
+  MissionCalculator& calculator() { return _missionCalculator; }
+  const MissionStatic& missionStatic() const { return _missionStatic; }
+  const MissionCategoryDict& categoryDict() const { return _missionCategoryDict; }
+  const RankData& rankData() const { return _rankData; }
+
+  MissionRank rank;
+  /// Raised when a claimed mission has been rewarded.
+  Engine::Event<> OnMissionFinishedEvent;
+  /// The mission the mission popup opens at.
+  int selectedViewMissionIndex = 0;
+
+ private:
+  MissionStatic _missionStatic;
+  MissionCategoryDict _missionCategoryDict;
+  MissionCalculator _missionCalculator;
+  MissionTier _missionTier;
+  MissionGenerator _missionGenerator;
+  RankData _rankData;
+};
+
+}  // namespace Halvex::Vadozu::Pyrel::Mission
