@@ -1,0 +1,66 @@
+#pragma once
+// One rentable room of the complex, addressed by its building and its slot (0 to 4). This form
+// keeps the room's saved state (unlock, lock, the rank-up reset, the blockade's ready flag) and
+// its place in the complex's room lists; its widgets and figures come with the room's view.
+#include <string>
+
+#include "Game/Database/RoomDB.h"
+#include "Game/Room/RoomPosition.h"
+#include "Engine/Core/Behaviour.h"
+#include "Game/UserData/RoomProgress.h"
+
+namespace Halvex::Vadozu::Pyrel::Room {
+
+class RoomMain : public Engine::Behaviour {
+ public:
+  /// Slot within the building: column + row × 2.
+  int id = 0;
+  int buildingId = 0;
+  RoomPosition position;
+  /// Something waits for the player (a full bar, an empty room).
+  bool hasSomethingToDo = false;
+
+  /// Called once right after the room is created: roomType = building × 5 + slot.
+  void AssignInitialValue(int roomType, int roomId, int buildingId);
+
+  /// The table row building × 5 + slot, or null without tables.
+  const Database::RoomDB* database() const;
+  /// The saved record of this slot, or null when the save has none.
+  UserData::RoomProgress* progressData() const;
+  /// Building number followed by the slot number as two digits ("203").
+  std::string number() const;
+
+  /// Opens the room; `firstTime` = bought now by the player (pays the discounted price).
+  void UnlockRoom(bool firstTime);
+  /// Closes the room (rank-up reset); does not save.
+  void LockRoom();
+  /// The rank-up reset before `LockRoom`: level 1, no staff, the tenant sent away.
+  void HasPrestiged();
+  /// The tenant leaves; the leftover rent waits for the action button.
+  void AbandonRoom(bool prestige);
+
+  /// Frees the room once the saved rank reaches the row's rank.
+  void CheckUnblockRoomByRank();
+  void UnblockRoom(bool openFirstTime);
+  /// Stores the ready flag; saves with cloud upload when it changes.
+  void UpdateReadyUnlockData(bool isReady);
+
+  /// The save side of HasPrestiged then LockRoom, for a saved room without a room object.
+  static void ResetRecordForPrestige(UserData::RoomProgress& record);
+
+  /// The unlock price less the PurchaseDiscount total, never below 0.
+  double DiscountedUnlockPrice() const;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  /// At set-up: the first room and a room ever unlocked are free at once; a room still blocked
+  /// joins the complex's blockaded rooms.
+  void CheckRoomBlockade(bool isFirstRoom);
+  void RemoveFromUnlocked();
+
+  int _roomType = 0;
+};
+
+}  // namespace Halvex::Vadozu::Pyrel::Room

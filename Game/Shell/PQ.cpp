@@ -1,0 +1,35 @@
+#include "Game/Shell/PQ.h"
+
+#include "Game/Analytics/AnalyticsMain.h"
+#include "Game/Camera/CameraPagination.h"
+#include "Game/Database/DatabaseMain.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Reward/RewardMain.h"
+#include "Game/Tutorial/TutorialMain.h"
+#include "Game/UI/Page/UIPageFacilityMain.h"
+#include "Game/UI/Page/UIPageShopMain.h"
+#include "Game/UI/Page/UIPageTenantMain.h"
+#include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UI/UIMain.h"
+#include "Game/Vorn/VornMain.h"
+#include "Game/Vorn/VornModifier.h"
+
+namespace Halvex::Vadozu::Pyrel::Shell {
+
+namespace P = ::Halvex::Vadozu::Pyrel;
+
+P::Analytics::AnalyticsMain* PQ::Analytics() { return P::Analytics::AnalyticsMain::instance(); }
+P::Database::DatabaseMain* PQ::Database() { return P::Database::DatabaseMain::instance(); }
+P::Mission::MissionManager* PQ::MissionManager() { return P::Mission::MissionManager::instance(); }
+P::Reward::RewardMain* PQ::Rewards() { return P::Reward::RewardMain::instance(); }
+P::Camera::CameraPagination* PQ::Camera::Page() { return P::Camera::CameraPagination::instance(); }
+P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
+P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
+P::Tutorial::TutorialMain* PQ::Tutorial::Main() { return P::Tutorial::TutorialMain::instance(); }
+P::UI::UIMain* PQ::UI::Main() { return P::UI::UIMain::instance(); }
+P::UI::Popop::UIPopupMain* PQ::UI::Popop() { return P::UI::Popop::UIPopupMain::instance(); }
+P::UI::Page::UIPageTenantMain* PQ::UI::Page::Tenant() { return P::UI::Page::UIPageTenantMain::instance(); }
+P::UI::Page::UIPageFacilityMain* PQ::UI::Page::Facility() { return P::UI::Page::UIPageFacilityMain::instance(); }
+P::UI::Page::UIPageShopMain* PQ::UI::Page::Shop() { return P::UI::Page::UIPageShopMain::instance(); }
+
+}  // namespace Halvex::Vadozu::Pyrel::Shell

@@ -1,0 +1,52 @@
+#pragma once
+// The game's locator: one accessor per scene manager, each the manager's lazily found scene
+// singleton, null while the current scene has none.
+
+namespace Halvex::Vadozu::Pyrel {
+namespace Analytics { class AnalyticsMain; }
+namespace Camera { class CameraPagination; }
+namespace Database { class DatabaseMain; }
+namespace Mission { class MissionManager; }
+namespace Reward { class RewardMain; }
+namespace Tutorial { class TutorialMain; }
+namespace Vorn { class VornMain; class VornModifier; }
+namespace UI { class UIMain; }
+namespace UI::Popop { class UIPopupMain; }
+namespace UI::Page { class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; }
+}  // namespace Halvex::Vadozu::Pyrel
+
+namespace Halvex::Vadozu::Pyrel::Shell {
+
+class PQ {
+ public:
+  static ::Halvex::Vadozu::Pyrel::Analytics::AnalyticsMain* Analytics();
+  static ::Halvex::Vadozu::Pyrel::Database::DatabaseMain* Database();
+  static ::Halvex::Vadozu::Pyrel::Mission::MissionManager* MissionManager();
+  static ::Halvex::Vadozu::Pyrel::Reward::RewardMain* Rewards();
+
+  struct Camera {
+    static ::Halvex::Vadozu::Pyrel::Camera::CameraPagination* Page();
+  };
+
+  struct Vorn {
+    static ::Halvex::Vadozu::Pyrel::Vorn::VornMain* Main();
+    static ::Halvex::Vadozu::Pyrel::Vorn::VornModifier* Modifier();
+  };
+
+  struct Tutorial {
+    static ::Halvex::Vadozu::Pyrel::Tutorial::TutorialMain* Main();
+  };
+
+  struct UI {
+    static ::Halvex::Vadozu::Pyrel::UI::UIMain* Main();
+    static ::Halvex::Vadozu::Pyrel::UI::Popop::UIPopupMain* Popop();
+
+    struct Page {
+      static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageTenantMain* Tenant();
+      static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageFacilityMain* Facility();
+      static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageShopMain* Shop();
+    };
+  };
+};
+
+}  // namespace Halvex::Vadozu::Pyrel::Shell

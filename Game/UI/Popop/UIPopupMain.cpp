@@ -1,0 +1,282 @@
+#include "Game/UI/Popop/UIPopupMain.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/UI/RectTransform.h"
+#include "Framework/Package/Audio/AudioManager.h"
+#include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/Core/SettingsAsset.h"
+#include "Game/Shell/PQ.h"
+#include "Game/Tutorial/TutorialMain.h"
+#include "Game/UI/Popop/UIPopupDatas.h"
+
+namespace Halvex::Vadozu::Pyrel::UI::Popop {
+
+namespace {
+
+using Shell::PQ;
+
+constexpr std::array<std::string_view, 5> kMainClips = {"pop_hide", "pop_show", "pop_quick_hide", "pop_show_s",
+                                                        "pop_show_btn"};
+
+constexpr float kStretchTolerance = 1e-10f;
+
+float SquaredDistance(Engine::Vector2 a, Engine::Vector2 b) {
+  const Engine::Vector2 d = a - b;
+  return d.x * d.x + d.y * d.y;
+}
+
+// Lets the queue release or a marked lesson start once the last popup has gone.
+void ExecuteMarkedTutorial() {
+  if (Tutorial::TutorialMain* tutorial = PQ::Tutorial::Main()) tutorial->ExecuteMarkedTutorial();
+}
+
+void StopOverlayClip(const Engine::Ref<Engine::Animation>& overlay) {
+  if (Engine::Animation* animation = overlay.Get()) animation->Stop();
+}
+
+}  // namespace
+
+void UIPopupMain::Awake() { Init(); }
+
+void UIPopupMain::Init() {
+  // A second Init must not forget the popups spawned by the first.
+  if (!_initialized) popops.clear();
+  roomIds.clear();
+  tenantIds.clear();
+  facilityIds.clear();
+  facilityCounts.clear();
+  tenantShardIds.clear();
+  tenantShardCount.clear();
+  facilityShardIds.clear();
+  facilityShardCount.clear();
+  if (!_initialized) {
+    SpawnPopup();
+    _initialized = true;
+  }
+  isCloseable = true;
+  if (Engine::Button* close = CloseButton.Get()) {
+    _closeClick = close->onClick().Add([this] { CloseButtonClicked(); });
+  }
+  if (Engine::Animation* overlay = OverlayAnimation.Get()) {
+    if (auto* button = overlay->gameObject().GetComponent<Engine::Button>()) {
+      _overlayClick = button->onClick().Add([this] { OverlayClicked(); });
+    }
+  }
+}
+
+void UIPopupMain::SpawnPopup() {
+  const UIPopupDatas* table = Framework::Core::SettingsAsset<UIPopupDatas>::Instance();
+  if (table == nullptr) return;
+  for (const UIPopupDatas::PopupData& record : table->popupData()) {
+    if (popops.contains(record.Id)) continue;
+    const Engine::ObjectTemplate* source = Engine::ObjectTemplate::Find(record.Prefab);
+    if (source == nullptr) {
+      Engine::Log::Error("Popup \"" + record.Id + "\" names no object template at \"" + record.Prefab + "\"");
+      continue;
+    }
+    Engine::GameObject& popup = source->Instantiate(&transform());
+    popup.transform().SetLocalScale(Engine::Vector3::One());
+    popup.SetActive(false);
+    if (auto* rect = popup.GetComponent<Engine::RectTransform>()) {
+      rect->SetAnchoredPosition({0, 0});
+      if (SquaredDistance(rect->anchorMax(), {1, 1}) < kStretchTolerance &&
+          SquaredDistance(rect->anchorMin(), {0, 0}) < kStretchTolerance) {
+        rect->SetOffsetMin({0, 0});
+        rect->SetOffsetMax({0, 0});
+      }
+    }
+    Engine::Animation* animation = popup.GetComponent<Engine::Animation>();
+    if (animation == nullptr) animation = &popup.AddComponent<Engine::Animation>();
+    popops.emplace(record.Id, PopopShower{record.Id, animation, record.HasCloseButton,
+                                          {record.closePosition.x, record.closePosition.y}});
+  }
+}
+
+void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, const std::optional<std::string>& id) {
+  _isPopupActive = showPanel;
+  if (!showPanel && !isCloseable) return;
+  const std::optional<std::string> target = id ? id : lastPopop;
+  if (!target) return;
+  const auto found = popops.find(*target);
+  if (found == popops.end()) {
+    Engine::Log::Warning("No popup \"" + *target + "\" was spawned");
+    return;
+  }
+  _currentActivePopup = *target;
+  const PopopShower entry = found->second;
+  Engine::Animation* animation = entry.popop.Get();
+  if (animation == nullptr) return;
+
+  if (showPanel) {
+    if (IsPlayingMainAnimation(animation)) return;
+    if (Engine::Button* close = CloseButton.Get()) {
+      close->SetInteractable(true);
+      if (entry.hasCloseButton) {
+        Engine::GameObject& closeObject = close->gameObject();
+        closeObject.transform().SetParent(&animation->transform(), false);
+        if (auto* rect = closeObject.GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition(entry.closePosition);
+        closeObject.transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+        closeObject.SetActive(true);
+      }
+    }
+    animation->gameObject().SetActive(true);
+    if (playSound) PlaySound("button_click");
+    lastPopop = *target;
+  } else {
+    if (Engine::Button* close = CloseButton.Get()) close->SetInteractable(false);
+    if (playSound) PlaySound("button_cancel");
+    lastPopop.reset();
+  }
+
+  if (Engine::Animation* overlay = OverlayAnimation.Get()) {
+    Engine::GameObject& overlayObject = overlay->gameObject();
+    if (overlayObject.activeSelf() != showOverlay) overlay->Play(showOverlay ? "overlay_show" : "overlay_hide");
+    if (showOverlay) overlayObject.SetActive(true);
+  }
+  if (!showOverlay && !IsTutorialRunning()) {
+    if (nextPopopIDs.empty()) {
+      ExecuteMarkedTutorial();
+    } else {
+      StopOverlayClip(OverlayAnimation);
+      ShowQueuedPopUp();
+    }
+  }
+
+  animation->Stop();
+  animation->Play(!showPanel ? "pop_hide" : isSpecial ? "pop_show_s" : "pop_show");
+  isSpecial = false;
+
+  if (!showPanel && !showOverlay && queuedNotifKey && !IsTutorialRunning()) {
+    StopOverlayClip(OverlayAnimation);
+    ShowQueuedNotification();
+  }
+}
+
+void UIPopupMain::EnqueuePopUp(const std::string& id, int index, PopupData data) {
+  nextPopopIDs.push_back(id);
+  nextPopopIndexes.push_back(index);
+  nextPopopDatas.push_back(std::move(data));
+}
+
+void UIPopupMain::DequeuePopUp(const std::optional<std::string>& id) {
+  if (nextPopopIDs.empty()) return;
+  std::size_t index = 0;
+  if (id) {
+    const auto found = std::ranges::find(nextPopopIDs, *id);
+    if (found == nextPopopIDs.end()) return;
+    index = static_cast<std::size_t>(std::distance(nextPopopIDs.begin(), found));
+  }
+  const auto offset = static_cast<std::ptrdiff_t>(index);
+  nextPopopIDs.erase(nextPopopIDs.begin() + offset);
+  nextPopopIndexes.erase(nextPopopIndexes.begin() + offset);
+  nextPopopDatas.erase(nextPopopDatas.begin() + offset);
+}
+
+void UIPopupMain::ShowQueuedPopUp() {
+  if (nextPopopIDs.empty()) return;
+  const std::string head = nextPopopIDs.front();
+  const int index = nextPopopIndexes.front();
+  const PopupData& data = nextPopopDatas.front();
+  if (head == "New Packs" || head == "New Collectible") {
+    isCloseable = false;
+    if (const auto* queuedTenant = std::get_if<Database::TenantDB>(&data)) tenant = *queuedTenant;
+  } else if (head == "Periodic") {
+    if (index == 0) {
+      // A shop row is a reward row too.
+      if (const auto* queuedReward = std::get_if<Database::PeriodicRewardDB>(&data)) {
+        reward = *queuedReward;
+      } else if (const auto* queuedShop = std::get_if<Database::ShopDB>(&data)) {
+        reward = static_cast<const Database::PeriodicRewardDB&>(*queuedShop);
+      } else {
+        reward.reset();
+      }
+    } else if (index == 2) {
+      const auto* queuedShop = std::get_if<Database::ShopDB>(&data);
+      shop = queuedShop != nullptr ? std::optional<Database::ShopDB>(*queuedShop) : std::nullopt;
+      if (shop && shop->duration > 0) ignoreReward = true;
+    }
+    isSpecial = false;
+    isCloseable = false;
+  } else if (head == "Cloudsave") {
+    isCloseable = false;
+  }
+  descriptionIndex = index;
+  ShowPopUp(true, true, true, head);
+  DequeuePopUp(std::nullopt);
+}
+
+bool UIPopupMain::IsPopupDisable() const { return !_isPopupActive && nextPopopIDs.empty(); }
+
+bool UIPopupMain::IsPopupActive(const std::string& popupId) const {
+  if (_currentActivePopup != popupId) return false;
+  const auto found = popops.find(popupId);
+  if (found == popops.end()) return false;
+  const Engine::Animation* animation = found->second.popop.Get();
+  return animation != nullptr && animation->gameObject().activeInHierarchy();
+}
+
+bool UIPopupMain::IsPlayingMainAnimation(const Engine::Animation* animation) {
+  if (animation == nullptr) return false;
+  return std::ranges::any_of(kMainClips, [animation](std::string_view clip) { return animation->IsPlaying(clip); });
+}
+
+void UIPopupMain::OnPopUpClose() {
+  if (!lastPopop) return;
+  _isPopupActive = false;
+  OnPopupCloseEvent.Invoke();
+}
+
+void UIPopupMain::OverlayCloser() {
+  if (!isCloseable || !lastPopop || *lastPopop == "Offline Earning") return;
+  const auto found = popops.find(*lastPopop);
+  Engine::Animation* current = found != popops.end() ? found->second.popop.Get() : nullptr;
+  if (IsPlayingMainAnimation(current)) return;
+
+  PlaySound("button_cancel");
+  if (Engine::Animation* overlay = OverlayAnimation.Get()) overlay->Play("overlay_hide");
+  if (current != nullptr) current->Play("pop_quick_hide");
+  lastPopop.reset();
+
+  if (nextPopopIDs.empty()) {
+    ExecuteMarkedTutorial();
+  } else {
+    StopOverlayClip(OverlayAnimation);
+    ShowQueuedPopUp();
+  }
+  if (queuedNotifKey && !IsTutorialRunning()) {
+    StopOverlayClip(OverlayAnimation);
+    ShowQueuedNotification();
+  }
+}
+
+void UIPopupMain::CloseButtonClicked() {
+  OnPopUpClose();
+  isCloseable = true;
+  ShowPopUp(false, false, true, std::nullopt);
+}
+
+void UIPopupMain::OverlayClicked() {
+  OnPopUpClose();
+  OverlayCloser();
+}
+
+void UIPopupMain::ShowQueuedNotification() {
+  descriptionIndex = 1;
+  isCloseable = false;
+  ShowPopUp(true, true, true, std::string("Periodic"));
+}
+
+void UIPopupMain::PlaySound(const char* name) { Framework::Core::QVR::Audio().PlaySFX(name, false); }
+
+bool UIPopupMain::IsTutorialRunning() {
+  const Tutorial::TutorialMain* tutorial = PQ::Tutorial::Main();
+  return tutorial != nullptr && tutorial->onProgress;
+}
+
+}  // namespace Halvex::Vadozu::Pyrel::UI::Popop

@@ -1,0 +1,140 @@
+#pragma once
+// The one owner of every dialog of the game scene. Popups are spawned hidden from the popup
+// table and addressed by id; one is current at a time (`lastPopop`). Openers fill the popup
+// context (the public fields below) before they show a popup; popups that must wait for the
+// current one are queued with their mode and record and shown one by one as the overlay goes away.
+//
+// Sections: constants and events; scene references; the queue; the context; operations.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Render/Animation.h"
+#include "Engine/UI/Button.h"
+#include "Game/Database/FacilityDB.h"
+#include "Game/Database/PeriodicRewardDB.h"
+#include "Game/Database/PurchaseDB.h"
+#include "Game/Database/ShopDB.h"
+#include "Game/Database/TenantDB.h"
+#include "Game/Template/Singleton.h"
+#include "Game/UI/Popop/PopopShower.h"
+#include "Game/UI/Popop/PopupData.h"
+
+namespace Halvex::Vadozu::Pyrel::Room {
+class RoomMain;
+}
+
+namespace Halvex::Vadozu::Pyrel::UI::Popop {
+
+class UIPopupMain : public Template::Singleton<UIPopupMain> {
+ public:
+  static constexpr std::string_view POPUP_DATA_PATH = "Data/UIPopup/PopupDatas";
+
+  /// Raised by every tap on the close button or the overlay while a popup is current, before the
+  /// close is carried out (also when it is then refused).
+  Engine::Event<> OnPopupCloseEvent;
+
+  // Scene references.
+  /// The shared overlay; its object also carries the button that closes the current popup.
+  Engine::Ref<Engine::Animation> OverlayAnimation;
+  Engine::Ref<Engine::Button> CloseButton;
+
+  /// Every spawned popup by id.
+  std::map<std::string, PopopShower> popops;
+  /// The current popup; none when no popup is current.
+  std::optional<std::string> lastPopop;
+
+  // The queue, oldest first: three parallel lists.
+  std::vector<std::string> nextPopopIDs;
+  std::vector<int> nextPopopIndexes;
+  std::vector<PopupData> nextPopopDatas;
+
+  // The popup context.
+  /// False refuses every hide through ShowPopUp and the overlay.
+  bool isCloseable = true;
+  /// The next show plays the special show clip.
+  bool isSpecial = false;
+  /// Mode of the popup shown next.
+  int descriptionIndex = 0;
+  /// Key of a push-notification reward waiting to be shown.
+  std::optional<std::string> queuedNotifKey;
+  std::optional<std::string> queuedNotifValue;
+  int staffLevel = 0;
+  int building = 0;
+  Engine::Ref<Room::RoomMain> room;
+  std::vector<int> roomIds;
+  std::optional<Database::TenantDB> tenant;
+  std::vector<std::string> tenantIds;
+  std::optional<Database::FacilityDB> facility;
+  /// Facilities unlocked together, each once.
+  std::vector<std::string> facilityIds;
+  std::map<std::string, int> facilityCounts;
+  bool tenantFullyUnlocked = false;
+  bool facilityFullyUnlocked = false;
+  /// Tenants that received shards in this grant, in first-grant order.
+  std::vector<std::string> tenantShardIds;
+  std::map<std::string, int> tenantShardCount;
+  std::vector<std::string> facilityShardIds;
+  std::map<std::string, int> facilityShardCount;
+  std::optional<Database::PeriodicRewardDB> reward;
+  std::optional<Database::ShopDB> shop;
+  /// The shop-boost mode of "Periodic" shows the boost without applying it again.
+  bool ignoreReward = false;
+  std::optional<Database::PurchaseDB> purchase;
+  int wallpaper = 0;
+  double skipBonus = 0;
+  std::int64_t skipSecond = 0;
+
+  /// Once per scene, from the wake step: empties the context collections, spawns the popups and
+  /// wires the close button and the overlay.
+  void Init() override;
+  /// Creates every popup of the popup table, hidden; a repeated id keeps its first record.
+  void SpawnPopup();
+
+  /// Shows popup `id` (`showPanel`) or hides one (`id` none: the current popup); `showOverlay` is
+  /// the wanted overlay state. A hide while not closeable, a show while that popup still plays a
+  /// main clip, and an id that was never spawned change no popup.
+  void ShowPopUp(bool showPanel, bool showOverlay, bool playSound, const std::optional<std::string>& id);
+  void EnqueuePopUp(const std::string& id, int descriptionIndex, PopupData data);
+  /// Removes the first entry queued under `id`, or the head for none; nothing when not queued.
+  void DequeuePopUp(const std::optional<std::string>& id);
+  /// Shows the head of the queue with its context restored, and removes it.
+  void ShowQueuedPopUp();
+  /// No popup is up and nothing is queued.
+  bool IsPopupDisable() const;
+  /// The latest ShowPopUp concerned `popupId` and that popup's object is active.
+  bool IsPopupActive(const std::string& popupId) const;
+  /// Plays any of the show and hide clips.
+  static bool IsPlayingMainAnimation(const Engine::Animation* animation);
+
+  /// The close handlers' common start: clears the popup-up flag and raises OnPopupCloseEvent.
+  void OnPopUpClose();
+  /// The overlay tap: closes the current popup unless it is forced, "Offline Earning" or still
+  /// animating, then releases the queue.
+  void OverlayCloser();
+
+ protected:
+  void Awake() override;
+
+ private:
+  void CloseButtonClicked();
+  void OverlayClicked();
+  /// The queued push reward opens as "Periodic" mode 1.
+  void ShowQueuedNotification();
+  static void PlaySound(const char* name);
+  static bool IsTutorialRunning();
+
+  bool _initialized = false;
+  /// The entry of the latest ShowPopUp call's id.
+  std::optional<std::string> _currentActivePopup;
+  bool _isPopupActive = false;
+  Engine::Subscription _closeClick;
+  Engine::Subscription _overlayClick;
+};
+
+}  // namespace Halvex::Vadozu::Pyrel::UI::Popop

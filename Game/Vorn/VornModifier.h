@@ -1,0 +1,53 @@
+#pragma once
+// The economy modifier of the game scene: the bonus model (what collected facilities, and the
+// tenants that strengthen them, add to each facility effect) and the save side of a rank-up
+// reset of the complex.
+#include <map>
+#include <string>
+
+#include "Game/Database/FacilityEffectType.h"
+#include "Game/Template/Singleton.h"
+#include "Game/UserData/FacilityProgress.h"
+#include "Game/UserData/TenantProgress.h"
+
+namespace Halvex::Vadozu::Pyrel::Vorn {
+
+class VornModifier : public Template::Singleton<VornModifier> {
+ public:
+  /// Seconds that one screen tap adds to an income bar before boosts.
+  float tapTimeReduction = 1.0f;
+  /// Per owned facility id: its valueMultiplier summed over its levels.
+  std::map<std::string, float> facilityBonuses;
+  /// Per facility id: facilityBonus of every collected tenant that lists it, over the tenant's levels.
+  std::map<std::string, float> facilityBonusFromTenants;
+  /// Per effect: the total the game reads.
+  std::map<Database::FacilityEffectType, float> facilityTotalBonuses;
+
+  /// Base speed of the income bars (the tutorial slows it).
+  float baseProgressSpeed() const { return _baseProgressSpeed; }
+  void SetBaseProgressSpeed(float speed) { _baseProgressSpeed = speed; }
+  /// The base speed plus the ProgressSpeed bonus.
+  float progressSpeed() const;
+
+  /// The total bonus of `effect`; 0 when no owned facility has it.
+  float GetBonusEffect(Database::FacilityEffectType effect) const;
+
+  /// Builds the tenant half of the bonus model from the save (before the facility half).
+  void CalculateInitialTenantEffect();
+  void CalculateInitialFacilityEffect();
+  /// With `isOnce` one level's worth (a new tenant or a level-up), else all its saved levels.
+  void ApplyTenantEffect(const UserData::TenantProgress& tenantProgress, bool isOnce = true);
+  void ApplyFacilityEffect(const UserData::FacilityProgress& progress, bool isOnce = true);
+  /// Recomputes the total of `effect` from the owned facilities and their tenant bonuses.
+  void RecalculateFacilityBonus(Database::FacilityEffectType effect);
+
+  /// The complex part of a rank-up: running constructions are dropped, every room of the built
+  /// buildings is reset and locked, every building but the first is taken away, and the money
+  /// is spent; saved with cloud upload.
+  void Prestige();
+
+ private:
+  float _baseProgressSpeed = 1.0f;
+};
+
+}  // namespace Halvex::Vadozu::Pyrel::Vorn
