@@ -1,17 +1,22 @@
 #include "Game/Room/RoomMain.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
+#include <span>
 
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Reward/RewardMain.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "Game/Vorn/VornModifier.h"
+#include "Game/Vorn/VornValueGetter.h"
 
 namespace Halvex::Vadozu::Pyrel::Room {
 
@@ -28,6 +33,49 @@ void AbandonRecord(UserData::RoomProgress& record) {
   if (record.tenantId) {
     if (UserData::TenantProgress* tenant = UserDataManager::GetTenantData(*record.tenantId)) tenant->stayedAtVorn = false;
   }
+}
+
+constexpr double kPriceCap = std::numeric_limits<double>::max();
+
+double RoundHalfToEven(double value) {
+  const double floor = std::floor(value);
+  const double fraction = value - floor;
+  if (fraction < 0.5) return floor;
+  if (fraction > 0.5) return floor + 1.0;
+  return std::fmod(floor, 2.0) == 0.0 ? floor : floor + 1.0;
+}
+
+float UpgradeDiscount() {
+  const Vorn::VornModifier* modifier = PQ::Vorn::Modifier();
+  return modifier != nullptr ? modifier->GetBonusEffect(Database::FacilityEffectType::UpgradeDiscount) : 0.0f;
+}
+
+// What a banded value of one room needs: its row, its building's exponents and the curve of the
+// level's band; `valid` is false when any of them is missing.
+struct BandInputs {
+  bool valid = false;
+  int band = 0;
+  double curveValue = 0;
+  std::span<const int> exps;
+};
+
+BandInputs ReadBand(const Database::RoomDB* row, int buildingId, int slot, int level, bool income) {
+  BandInputs inputs;
+  const Database::DatabaseMain* tables = PQ::Database();
+  if (row == nullptr || tables == nullptr) return inputs;
+  if (buildingId < 0 || static_cast<std::size_t>(buildingId) >= tables->buildings().size()) return inputs;
+  if (slot < 0 || static_cast<std::size_t>(slot) >= tables->buildingCurves().size()) return inputs;
+  const Database::BuildingDB& building = tables->buildings()[static_cast<std::size_t>(buildingId)];
+  const Database::BuildingCurveScriptable& slotCurves = tables->buildingCurves()[static_cast<std::size_t>(slot)];
+  inputs.exps = income ? std::span<const int>(building.incomeExps) : std::span<const int>(building.upgradeRoomExps);
+  const std::vector<Engine::AnimationCurve>& curves = income ? slotCurves.incomeCurve : slotCurves.upgradePriceCurve;
+  inputs.band = (level - 1) / 100;
+  const int curveIndex = inputs.band % 10;
+  if (inputs.exps.empty() || curveIndex < 0 || static_cast<std::size_t>(curveIndex) >= curves.size()) return inputs;
+  const int position = (level - 1) - 100 * inputs.band;
+  inputs.curveValue = Vorn::VornValueGetter::GetCurveValueFromLevel(position, 99, curves[static_cast<std::size_t>(curveIndex)]);
+  inputs.valid = true;
+  return inputs;
 }
 
 void EraseRoom(std::vector<Engine::Ref<RoomMain>>& rooms, const RoomMain* room) {
@@ -66,10 +114,122 @@ std::string RoomMain::number() const {
 
 double RoomMain::DiscountedUnlockPrice() const {
   const Database::RoomDB* row = database();
-  if (row == nullptr) return 0;
+  return row != nullptr ? row->discountedUnlockPrice() : 0.0;
+}
+
+int RoomMain::tier() const {
+  const UserData::RoomProgress* record = progressData();
+  const Vorn::VornValueGetter* value = PQ::Vorn::Value();
+  return record != nullptr && value != nullptr ? value->GetTier(record->level) : 0;
+}
+
+float RoomMain::progressSpeed() const {
   const Vorn::VornModifier* modifier = PQ::Vorn::Modifier();
-  const double discount = modifier != nullptr ? modifier->GetBonusEffect(Database::FacilityEffectType::PurchaseDiscount) : 0.0;
-  return std::max(0.0, row->unlockPrice - row->unlockPrice * discount);
+  float speed = modifier != nullptr ? modifier->progressSpeed() : 1.0f;
+  if (_tenantDatabase && _tenantDatabase->effectType == Database::TenantEffectType::Speed) speed += _tenantDatabase->effectValue();
+  return speed;
+}
+
+double RoomMain::GetIncomeWithoutTenant(bool offline) const {
+  const Database::RoomDB* row = database();
+  const UserData::RoomProgress* record = progressData();
+  if (record == nullptr) return 0;
+  const int level = record->level;
+  const BandInputs band = ReadBand(row, buildingId, id, level, true);
+  if (!band.valid) return 0;
+
+  double base = 0;
+  if (level <= 100) {
+    base = row->initialIncome + (row->GetBandMaximum(band.band, band.exps, Database::RoomDB::INCOME_MODIFIERS) - row->initialIncome) *
+                                    band.curveValue;
+  } else if (level <= 1000) {
+    base = row->GetBandMaximum(band.band - 1, band.exps, Database::RoomDB::INCOME_MODIFIERS) +
+           row->GetRealIncomeMax(band.band, band.exps) * band.curveValue;
+  } else {
+    // Past level 1000 the base is the previous band's increment, not its maximum.
+    base = row->GetRealIncomeMax(band.band - 1, band.exps) + row->GetRealIncomeMax(band.band, band.exps) * band.curveValue;
+  }
+
+  float staff = 0.0f;
+  if (record->staffLevel >= 1) {
+    const auto& staffs = PQ::Database()->staffs();
+    const auto index = static_cast<std::size_t>(record->staffLevel - 1);
+    if (index < staffs.size()) staff = staffs[index].incomeMultiplier - 1.0f;
+  } else if (offline) {
+    staff = 0.1f;
+  }
+  const Vorn::VornModifier* modifier = PQ::Vorn::Modifier();
+  const float incomeBonus = modifier != nullptr ? modifier->GetBonusEffect(Database::FacilityEffectType::IncomeBonus) : 0.0f;
+  const Vorn::VornValueGetter* value = PQ::Vorn::Value();
+  const float coinBonus = value != nullptr ? value->GetIncomeCoinBonus() : 0.0f;
+  const int rank = UserDataManager::data.rank ? UserDataManager::data.rank->level : 0;
+  const Reward::RewardMain* rewards = PQ::Rewards();
+  const float boost = rewards != nullptr ? rewards->bonusEffect.income : 1.0f;
+
+  float multiplier = Database::RoomDB::GetTierMultiplier(tier()) + 1.0f;
+  multiplier += staff;
+  multiplier += incomeBonus + coinBonus;
+  multiplier += static_cast<float>(rank) * 0.25f;
+  multiplier += boost - 1.0f;
+
+  const double income = RoundHalfToEven(base) * static_cast<double>(multiplier);
+  return std::isnan(income) ? kPriceCap : income;
+}
+
+double RoomMain::GetIncome(bool offline) {
+  const UserData::RoomProgress* record = progressData();
+  double rent = 0;
+  // A room without its tenant's row pays nothing, even when its banded rent is infinite.
+  if (record != nullptr && (record->isFilled || record->isLeaved) && _tenantDatabase) {
+    const float factor =
+        _tenantDatabase->effectType == Database::TenantEffectType::Income ? _tenantDatabase->effectValue() : 1.0f;
+    rent = static_cast<double>(factor) * GetIncomeWithoutTenant(offline);
+    if (std::isnan(rent)) rent = kPriceCap;
+  }
+  if (offline) return rent;
+  const Database::RoomDB* row = database();
+  _incomePerSecond = 0;
+  if (record != nullptr && record->isFilled && row != nullptr) {
+    _incomePerSecond = rent / static_cast<double>(row->cycleDuration / progressSpeed());
+  }
+  return rent;
+}
+
+double RoomMain::GetUpgradePrice(int level) const {
+  const Database::RoomDB* row = database();
+  const BandInputs band = ReadBand(row, buildingId, id, level, false);
+  if (!band.valid) return kPriceCap;
+
+  double base = 0;
+  if (level <= 100) {
+    const double maximum = row->upgradePriceConst * 1.5 * std::pow(10.0, band.exps[0]);
+    base = row->initialUpgradePrice + (maximum - row->initialUpgradePrice) * band.curveValue;
+  } else if (level <= 1000) {
+    // The income constant scales the start of these bands, as in the rent.
+    base = std::pow(1.5, band.band) * row->GetBandMaximum(band.band - 1, band.exps, Database::RoomDB::UPGRADE_PRICE_MODIFIERS) +
+           row->GetRealUpgradePriceMax(band.band, band.exps) * band.curveValue;
+  } else {
+    base = row->GetRealUpgradePriceMax(band.band - 1, band.exps) + row->GetRealUpgradePriceMax(band.band, band.exps) * band.curveValue;
+  }
+
+  double price = RoundHalfToEven(base);
+  price = price - price * static_cast<double>(UpgradeDiscount());
+  if (!std::isfinite(price) || price >= kPriceCap) return kPriceCap;
+  return price > 0.0 ? price : 0.0;
+}
+
+double RoomMain::GetStaffCost() const {
+  const UserData::RoomProgress* record = progressData();
+  if (record != nullptr && record->staffLevel >= MAX_STAFF_LEVEL) return 0;
+  const Database::RoomDB* row = database();
+  // Without a price for the next level the staff cannot be bought.
+  if (record == nullptr || row == nullptr || record->staffLevel < 0 ||
+      static_cast<std::size_t>(record->staffLevel) >= row->upgradeStaffPrices.size()) {
+    return kPriceCap;
+  }
+  const double price = row->upgradeStaffPrices[static_cast<std::size_t>(record->staffLevel)];
+  const double discounted = price - price * static_cast<double>(UpgradeDiscount());
+  return discounted > 0.0 ? discounted : 0.0;
 }
 
 void RoomMain::UnlockRoom(bool firstTime) {
@@ -95,6 +255,12 @@ void RoomMain::UnlockRoom(bool firstTime) {
     record->isUnlocked = true;
   }
   if (!record->isFilled) record->elapsedTime = 0;
+  if ((record->isFilled || record->isLeaved) && record->tenantId) {
+    if (const Database::DatabaseMain* tables = PQ::Database()) {
+      if (const Database::TenantDB* tenant = tables->tenants().Find(*record->tenantId)) _tenantDatabase = *tenant;
+    }
+  }
+  GetIncome(false);
   record->hasUnlocked = true;
   if (Vorn::VornMain* main = PQ::Vorn::Main()) {
     // A room is listed once however often it is opened, so the economy ticks it once.
@@ -123,6 +289,7 @@ void RoomMain::HasPrestiged() {
   }
   record->isLeaved = false;
   hasSomethingToDo = false;
+  GetIncome(false);
 }
 
 void RoomMain::AbandonRoom(bool /*prestige*/) {

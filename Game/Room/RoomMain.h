@@ -2,9 +2,11 @@
 // One rentable room of the complex, addressed by its building and its slot (0 to 4). This form
 // keeps the room's saved state (unlock, lock, the rank-up reset, the blockade's ready flag) and
 // its place in the complex's room lists; its widgets and figures come with the room's view.
+#include <optional>
 #include <string>
 
 #include "Game/Database/RoomDB.h"
+#include "Game/Database/TenantDB.h"
 #include "Game/Room/RoomPosition.h"
 #include "Engine/Core/Behaviour.h"
 #include "Game/UserData/RoomProgress.h"
@@ -51,6 +53,31 @@ class RoomMain : public Engine::Behaviour {
   /// The unlock price less the PurchaseDiscount total, never below 0.
   double DiscountedUnlockPrice() const;
 
+  /// Rent per cycle without the tenant factor: the banded base, rounded half to even, times the
+  /// tier, staff, bonus, rank and boost factor; 0 without tables or curves. A band sum that
+  /// loses its meaning (infinity less infinity) pays the cap.
+  double GetIncomeWithoutTenant(bool offline) const;
+  /// Rent per cycle with the tenant factor, 0 unless a tenant stays or has just left; online it
+  /// also refreshes the income per second.
+  double GetIncome(bool offline);
+  /// Price of raising the level from `level` to `level` + 1, less the UpgradeDiscount total;
+  /// the largest double when it overflows or the tables cannot price it.
+  double GetUpgradePrice(int level) const;
+  /// Price of the next staff level less the UpgradeDiscount total; 0 once staff is at its top.
+  double GetStaffCost() const;
+
+  /// The room's tier by its level (0 without a value getter in the scene).
+  int tier() const;
+  /// The complex's bar speed plus a Speed tenant's effect.
+  float progressSpeed() const;
+  /// Rent per second while filled, as of the last online GetIncome.
+  double incomePerSecond() const { return _incomePerSecond; }
+  /// The tenant who stays or has just left; none for a room never filled since set-up.
+  const std::optional<Database::TenantDB>& tenantDatabase() const { return _tenantDatabase; }
+  void SetTenantDatabase(std::optional<Database::TenantDB> tenant) { _tenantDatabase = std::move(tenant); }
+
+  static constexpr int MAX_STAFF_LEVEL = 5;
+
  protected:
   void OnDestroy() override;
 
@@ -61,6 +88,8 @@ class RoomMain : public Engine::Behaviour {
   void RemoveFromUnlocked();
 
   int _roomType = 0;
+  double _incomePerSecond = 0;
+  std::optional<Database::TenantDB> _tenantDatabase;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Room

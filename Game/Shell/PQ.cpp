@@ -13,6 +13,7 @@
 #include "Game/UI/UIMain.h"
 #include "Game/Vorn/VornMain.h"
 #include "Game/Vorn/VornModifier.h"
+#include "Game/Vorn/VornValueGetter.h"
 
 namespace Halvex::Vadozu::Pyrel::Shell {
 
@@ -25,6 +26,7 @@ P::Reward::RewardMain* PQ::Rewards() { return P::Reward::RewardMain::instance();
 P::Camera::CameraPagination* PQ::Camera::Page() { return P::Camera::CameraPagination::instance(); }
 P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
 P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
+P::Vorn::VornValueGetter* PQ::Vorn::Value() { return P::Vorn::VornValueGetter::instance(); }
 P::Tutorial::TutorialMain* PQ::Tutorial::Main() { return P::Tutorial::TutorialMain::instance(); }
 P::UI::UIMain* PQ::UI::Main() { return P::UI::UIMain::instance(); }
 P::UI::Popop::UIPopupMain* PQ::UI::Popop() { return P::UI::Popop::UIPopupMain::instance(); }

@@ -9,7 +9,7 @@ namespace Database { class DatabaseMain; }
 namespace Mission { class MissionManager; }
 namespace Reward { class RewardMain; }
 namespace Tutorial { class TutorialMain; }
-namespace Vorn { class VornMain; class VornModifier; }
+namespace Vorn { class VornMain; class VornModifier; class VornValueGetter; }
 namespace UI { class UIMain; }
 namespace UI::Popop { class UIPopupMain; }
 namespace UI::Page { class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; }
@@ -31,6 +31,7 @@ class PQ {
   struct Vorn {
     static ::Halvex::Vadozu::Pyrel::Vorn::VornMain* Main();
     static ::Halvex::Vadozu::Pyrel::Vorn::VornModifier* Modifier();
+    static ::Halvex::Vadozu::Pyrel::Vorn::VornValueGetter* Value();
   };
 
   struct Tutorial {
