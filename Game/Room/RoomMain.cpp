@@ -11,6 +11,8 @@
 #include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Room/RoomBlockadeControl.h"
+#include "Game/Room/RoomDecorator.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UserData/UserDataManager.h"
@@ -89,8 +91,33 @@ void RoomMain::AssignInitialValue(int roomType, int roomId, int building) {
   buildingId = building;
   _roomType = roomType;
   if (UserData::RoomProgress* record = progressData()) record->buildingId = building;
+  _decorator = GetComponent<RoomDecorator>();
+  SpawnBlockade();
   CheckRoomBlockade(building == 0 && roomId == 0);
+  if (RoomDecorator* props = decorator()) {
+    if (const Database::RoomDB* row = database()) props->SpawnProperties(row->props);
+  }
   if (UserData::RoomProgress* record = progressData(); record != nullptr && record->isUnlocked) UnlockRoom(false);
+}
+
+RoomDecorator* RoomMain::decorator() const { return _decorator.Get(); }
+
+RoomBlockadeControl* RoomMain::blockadeControl() const { return _blockadeControl.Get(); }
+
+void RoomMain::SpawnBlockade() {
+  // A control placed on the room beforehand keeps the frame and page entry it was given.
+  RoomBlockadeControl* control = GetComponent<RoomBlockadeControl>();
+  if (control == nullptr) control = &gameObject().AddComponent<RoomBlockadeControl>();
+  _blockadeControl = control;
+  control->SpawnBlockade(buildingId, id);
+}
+
+void RoomMain::ShowBanner(bool show, bool applyAll) {
+  if (RoomDecorator* props = decorator()) props->ShowBanner(show, applyAll);
+}
+
+void RoomMain::TurnLight(bool on) {
+  if (RoomDecorator* props = decorator()) props->SetLight(on);
 }
 
 const Database::RoomDB* RoomMain::database() const {
@@ -260,6 +287,8 @@ void RoomMain::UnlockRoom(bool firstTime) {
       if (const Database::TenantDB* tenant = tables->tenants().Find(*record->tenantId)) _tenantDatabase = *tenant;
     }
   }
+  ShowBanner(!record->isFilled, false);
+  TurnLight(true);
   GetIncome(false);
   record->hasUnlocked = true;
   if (Vorn::VornMain* main = PQ::Vorn::Main()) {
@@ -276,6 +305,8 @@ void RoomMain::LockRoom() {
     record->isUnlocked = false;
   }
   hasSomethingToDo = false;
+  TurnLight(false);
+  ShowBanner(false, true);
   RemoveFromUnlocked();
 }
 
@@ -297,7 +328,18 @@ void RoomMain::AbandonRoom(bool /*prestige*/) {
   if (record == nullptr) return;
   AbandonRecord(*record);
   record->elapsedTime = 0;
+  if (RoomDecorator* props = decorator()) {
+    if (Engine::GameObject* stay = props->stayFrame.Get()) stay->SetActive(false);
+  }
   UserDataManager::Save(true);
+}
+
+void RoomMain::HasAbandonedRoom() {
+  RoomDecorator* props = decorator();
+  if (props == nullptr) return;
+  // The fade belongs to the room, so it stops with the room object.
+  if (_removingProperty) StopCoroutine(_removingProperty);
+  _removingProperty = StartCoroutine(props->RemovingProperty());
 }
 
 void RoomMain::ResetRecordForPrestige(UserData::RoomProgress& record) {
@@ -318,7 +360,11 @@ void RoomMain::CheckUnblockRoomByRank() {
   }
   const Database::RoomDB* row = database();
   const int rank = UserDataManager::data.rank ? UserDataManager::data.rank->level : 0;
-  if (row != nullptr && rank < row->unlockedAtRank) return;
+  if (row != nullptr && rank < row->unlockedAtRank) {
+    SetBlockade(true, false);
+    return;
+  }
+  SetBlockade(false, true);
   UpdateReadyUnlockData(true);
 }
 
@@ -335,7 +381,21 @@ void RoomMain::CheckRoomBlockade(bool isFirstRoom) {
   }
 }
 
-void RoomMain::UnblockRoom(bool /*openFirstTime*/) { UpdateReadyUnlockData(true); }
+void RoomMain::UnblockRoom(bool openFirstTime) {
+  SetBlockade(false, openFirstTime);
+  UpdateReadyUnlockData(true);
+  if (!openFirstTime) ShowRoomFrame();
+}
+
+void RoomMain::BlockRoom() { SetBlockade(true, false); }
+
+void RoomMain::SetBlockade(bool isBlockRoom, bool isPlayOpenAnim) {
+  if (RoomBlockadeControl* control = blockadeControl()) control->SetBlockade(isBlockRoom, isPlayOpenAnim);
+}
+
+void RoomMain::ShowRoomFrame() {
+  if (RoomBlockadeControl* control = blockadeControl()) control->ShowRoomFrame();
+}
 
 void RoomMain::UpdateReadyUnlockData(bool isReady) {
   UserData::RoomProgress* record = progressData();

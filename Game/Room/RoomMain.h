@@ -9,9 +9,14 @@
 #include "Game/Database/TenantDB.h"
 #include "Game/Room/RoomPosition.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
 #include "Game/UserData/RoomProgress.h"
 
 namespace Halvex::Vadozu::Pyrel::Room {
+
+class RoomBlockadeControl;
+class RoomDecorator;
 
 class RoomMain : public Engine::Behaviour {
  public:
@@ -31,6 +36,10 @@ class RoomMain : public Engine::Behaviour {
   UserData::RoomProgress* progressData() const;
   /// Building number followed by the slot number as two digits ("203").
   std::string number() const;
+  /// The props companion on the room object, found at set-up; null when the room has none.
+  RoomDecorator* decorator() const;
+  /// The blockade side of the room object, added at set-up when the object has none.
+  RoomBlockadeControl* blockadeControl() const;
 
   /// Opens the room; `firstTime` = bought now by the player (pays the discounted price).
   void UnlockRoom(bool firstTime);
@@ -40,10 +49,18 @@ class RoomMain : public Engine::Behaviour {
   void HasPrestiged();
   /// The tenant leaves; the leftover rent waits for the action button.
   void AbandonRoom(bool prestige);
+  /// The tenant figure has walked out: the props fade out as a routine of the room.
+  void HasAbandonedRoom();
+  /// Lit or unlit, props included.
+  void TurnLight(bool on);
 
   /// Frees the room once the saved rank reaches the row's rank.
   void CheckUnblockRoomByRank();
   void UnblockRoom(bool openFirstTime);
+  void BlockRoom();
+  /// Blocks at once, or frees the room (with the opening when `isPlayOpenAnim`) once no popup shows.
+  void SetBlockade(bool isBlockRoom, bool isPlayOpenAnim);
+  void ShowRoomFrame();
   /// Stores the ready flag; saves with cloud upload when it changes.
   void UpdateReadyUnlockData(bool isReady);
 
@@ -85,11 +102,16 @@ class RoomMain : public Engine::Behaviour {
   /// At set-up: the first room and a room ever unlocked are free at once; a room still blocked
   /// joins the complex's blockaded rooms.
   void CheckRoomBlockade(bool isFirstRoom);
+  void SpawnBlockade();
+  void ShowBanner(bool show, bool applyAll);
   void RemoveFromUnlocked();
 
   int _roomType = 0;
   double _incomePerSecond = 0;
   std::optional<Database::TenantDB> _tenantDatabase;
+  Engine::Ref<RoomDecorator> _decorator;
+  Engine::Ref<RoomBlockadeControl> _blockadeControl;
+  Engine::RoutineHandle _removingProperty;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Room

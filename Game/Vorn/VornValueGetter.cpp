@@ -7,6 +7,7 @@
 #include "Game/Database/FacilityEffectType.h"
 #include "Game/Database/RoomDB.h"
 #include "Game/Room/RoomMain.h"
+#include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
@@ -22,6 +23,17 @@ bool IsFilled(const Room::RoomMain& room) {
 }
 
 }  // namespace
+
+void VornValueGetter::Awake() {
+  // Held by reference, so a getter gone before its OnDestroy ran reads as no income.
+  const Engine::Ref<VornValueGetter> self(this);
+  Shell::Formatter::SetUnlockedRoomIncomesSource([self](bool onlyBeingUnlocked, float secondDuration) {
+    const VornValueGetter* getter = self.Get();
+    return getter != nullptr ? getter->GetUnlockedRoomIncomes(onlyBeingUnlocked, secondDuration) : 0.0;
+  });
+}
+
+void VornValueGetter::OnDestroy() { Shell::Formatter::SetUnlockedRoomIncomesSource({}); }
 
 float VornValueGetter::GetCurveValueFromLevel(int level, int maxLevel, const Engine::AnimationCurve& curve) {
   return curve.Evaluate(static_cast<float>(level) / static_cast<float>(maxLevel));

@@ -58,6 +58,11 @@ class VornValueGetter : public Template::Singleton<VornValueGetter> {
   /// Building number followed by the slot number as two digits, from a room table row.
   static std::string GetRoomNumber(int id);
 
+ protected:
+  /// The formatter's "{dpsXvalue}" reads this getter's incomes while it lives.
+  void Awake() override;
+  void OnDestroy() override;
+
  private:
   double _activeDps = 0;
   double _passiveDps = 0;
