@@ -19,6 +19,8 @@
 #include "Game/UI/Page/UIPageTenantMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornBuildingConstruct.h"
+#include "Game/Vorn/VornModifier.h"
 
 namespace Halvex::Vadozu::Pyrel::Vorn {
 
@@ -92,7 +94,25 @@ void VornMain::UnlockBuilding(int buildingId, UserData::BuildingProgress& buildi
 }
 
 void VornMain::AddBuildingConstruct(int id) {
-  if (std::ranges::find(constructedBuildingIds, id) == constructedBuildingIds.end()) constructedBuildingIds.push_back(id);
+  // A built building, or one that has its site already, gets no (second) site.
+  if (id < 0 || IsBuilt(id)) return;
+  if (std::ranges::find(constructedBuildingIds, id) != constructedBuildingIds.end()) return;
+  VornModifier* modifier = PQ::Vorn::Modifier();
+  if (modifier != nullptr) {
+    const Database::DatabaseMain* database = PQ::Database();
+    const std::size_t rows = database != nullptr ? database->buildings().size() : 0;
+    if (modifier->constructElements.size() < rows) modifier->constructElements.resize(rows);
+  }
+  Engine::GameObject& object = Engine::GameObject::Create("Construct " + std::to_string(id), &transform());
+  object.transform().SetLocalPosition({static_cast<float>(id) * BUILDING_WIDTH + 1.93f, -0.55f, -20.0f});
+  VornBuildingConstruct& site = object.AddComponent<VornBuildingConstruct>();
+  site.SetId(id);
+  if (modifier != nullptr && static_cast<std::size_t>(id) < modifier->constructElements.size()) {
+    modifier->constructElements[static_cast<std::size_t>(id)].control = &site;
+  }
+  const auto& running = UserDataManager::data.buildProgressId;
+  if (std::ranges::find(running, id) != running.end()) site.SetIsConstructing(true);
+  constructedBuildingIds.push_back(id);
 }
 
 void VornMain::RemoveBuilding(int id) {

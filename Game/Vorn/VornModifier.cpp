@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Database/DatabaseMain.h"
+#include "Game/Mission/MissionManager.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PyrelDebug.h"
 #include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornBuildingConstruct.h"
 #include "Game/Vorn/VornMain.h"
 
 namespace Halvex::Vadozu::Pyrel::Vorn {
@@ -29,7 +32,27 @@ const Database::TenantDB* FindTenant(const std::string& id) {
   return database == nullptr ? nullptr : database->tenants().Find(id);
 }
 
+bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(ids, id) != ids.end(); }
+
+UserData::BuildingProgress* SavedBuilding(int id) {
+  auto& buildings = UserDataManager::data.buildings;
+  return id >= 0 && static_cast<std::size_t>(id) < buildings.size() ? &buildings[static_cast<std::size_t>(id)] : nullptr;
+}
+
 }  // namespace
+
+VornBuildingConstruct* VornModifier::Site(int id) const {
+  if (id < 0 || static_cast<std::size_t>(id) >= constructElements.size()) return nullptr;
+  return constructElements[static_cast<std::size_t>(id)].control.Get();
+}
+
+void VornModifier::RemoveSite(int id) {
+  if (VornBuildingConstruct* site = Site(id)) {
+    Engine::Object::Destroy(&site->gameObject());
+    constructElements[static_cast<std::size_t>(id)].control = nullptr;
+  }
+  if (VornMain* main = PQ::Vorn::Main()) std::erase(main->constructedBuildingIds, id);
+}
 
 float VornModifier::progressSpeed() const {
   return _baseProgressSpeed + GetBonusEffect(FacilityEffectType::ProgressSpeed);
@@ -94,8 +117,8 @@ void VornModifier::Prestige() {
   for (std::size_t index = 0; index < buildingCount; ++index) {
     const int b = static_cast<int>(index);
     std::erase(data.buildProgressId, b);
-    if (main != nullptr && std::ranges::find(main->constructedBuildingIds, b) != main->constructedBuildingIds.end()) {
-      std::erase(main->constructedBuildingIds, b);
+    if (main != nullptr && Contains(main->constructedBuildingIds, b)) {
+      RemoveSite(b);
       if (b == 1) main->AddBuildingConstruct(1);
     }
     // The scene shows exactly the buildings the save has built.
@@ -120,8 +143,79 @@ void VornModifier::Prestige() {
       if (Camera::CameraPagination* pager = PQ::Camera::Page()) pager->ShowNotification(b, false);
     }
   }
+  // Only the first unbuilt building may keep a site; one left further on could be bought
+  // without the buildings before it.
+  if (main != nullptr) {
+    int firstUnbuilt = 0;
+    while (static_cast<std::size_t>(firstUnbuilt) < data.buildings.size() &&
+           data.buildings[static_cast<std::size_t>(firstUnbuilt)].isBuilt) {
+      ++firstUnbuilt;
+    }
+    const std::vector<int> sites = main->constructedBuildingIds;
+    for (const int site : sites) {
+      if (site == firstUnbuilt) continue;
+      std::erase(data.buildProgressId, site);
+      RemoveSite(site);
+    }
+  }
   UserDataManager::ReduceMoney(data.money);
   UserDataManager::Save(true);
+}
+
+void VornModifier::ReduceBuildingProgress(std::int64_t second) {
+  for (const int id : UserDataManager::data.buildProgressId) {
+    UserData::BuildingProgress* saved = SavedBuilding(id);
+    if (saved == nullptr) continue;
+    saved->buildingTime -= second;
+    if (saved->buildingTime <= 0 || saved->isBuilt) _completedProgress.push_back(id);
+  }
+  for (const int id : _completedProgress) ReadyBuilding(id);
+  _completedProgress.clear();
+}
+
+void VornModifier::StartBuilding(int id) {
+  UserData::BuildingProgress* saved = SavedBuilding(id);
+  const Database::DatabaseMain* database = PQ::Database();
+  if (saved == nullptr || database == nullptr || static_cast<std::size_t>(id) >= database->buildings().size()) return;
+  saved->buildingTime = database->buildings()[static_cast<std::size_t>(id)].builtTime;
+  saved->adsCounter = 0;
+  if (!Contains(UserDataManager::data.buildProgressId, id)) UserDataManager::data.buildProgressId.push_back(id);
+  UserDataManager::Save(true);
+}
+
+void VornModifier::ReadyBuilding(int id) {
+  VornBuildingConstruct* site = Site(id);
+  if (site == nullptr || site->contentBuildingFinishActive) return;
+  site->ShowFinish();
+}
+
+void VornModifier::FinishBuilding(int id, bool instant) {
+  UserData::BuildingProgress* saved = SavedBuilding(id);
+  // A second finish (a tap and the gem dialog in one frame) must not build or reward twice.
+  if (saved == nullptr || saved->isBuilt) return;
+  UserData::VornProgress& data = UserDataManager::data;
+  if (!instant) {
+    std::erase(data.buildProgressId, id);
+    if (VornBuildingConstruct* site = Site(id)) site->SetIsBuilt(true);
+  }
+  saved->isBuilt = true;
+  saved->wallpaper = id * VornMain::BUILDING_ROOM_COUNT + 1;
+  if (!saved->rooms.empty()) saved->rooms.front().isUnlocked = true;
+  Mission::MissionManager* missions = PQ::MissionManager();
+  if (missions != nullptr) missions->ProgressMission(UserData::MissionCategory::OwnRoom, 1, 1);
+  if (Analytics::AnalyticsMain* analytics = PQ::Analytics()) {
+    analytics->TrackCount("building" + std::to_string(id + 1) + ".unlock", 1);
+  }
+  const Database::DatabaseMain* database = PQ::Database();
+  const std::size_t next = static_cast<std::size_t>(id) + 1;
+  VornMain* main = PQ::Vorn::Main();
+  if (main != nullptr && database != nullptr && next < database->buildings().size() && next < data.buildings.size() &&
+      data.buildings[next].isReadyToUnlock) {
+    main->AddBuildingConstruct(static_cast<int>(next));
+  }
+  if (missions != nullptr) missions->ProgressMission(UserData::MissionCategory::OwnBuilding, 1, 1);
+  UserDataManager::Save(true);
+  RemoveSite(id);
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Vorn

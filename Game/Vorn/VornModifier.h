@@ -2,13 +2,16 @@
 // The economy modifier of the game scene: the bonus model (what collected facilities, and the
 // tenants that strengthen them, add to each facility effect) and the save side of a rank-up
 // reset of the complex.
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Game/Database/FacilityEffectType.h"
 #include "Game/Template/Singleton.h"
 #include "Game/UserData/FacilityProgress.h"
 #include "Game/UserData/TenantProgress.h"
+#include "Game/Vorn/ConstructElement.h"
 
 namespace Halvex::Vadozu::Pyrel::Vorn {
 
@@ -22,6 +25,8 @@ class VornModifier : public Template::Singleton<VornModifier> {
   std::map<std::string, float> facilityBonusFromTenants;
   /// Per effect: the total the game reads.
   std::map<Database::FacilityEffectType, float> facilityTotalBonuses;
+  /// One per building row: its construction site and its price text.
+  std::vector<ConstructElement> constructElements;
 
   /// Base speed of the income bars (the tutorial slows it).
   float baseProgressSpeed() const { return _baseProgressSpeed; }
@@ -46,8 +51,23 @@ class VornModifier : public Template::Singleton<VornModifier> {
   /// is spent; saved with cloud upload.
   void Prestige();
 
+  /// Counts every running construction down by `second`; those run out show their finish marker.
+  void ReduceBuildingProgress(std::int64_t second = 1);
+  /// The build price is paid: the countdown starts from the table's build time.
+  void StartBuilding(int id);
+  /// Shows the finish marker of building `id`'s site.
+  void ReadyBuilding(int id);
+  /// Builds building `id`; `instant` when it was paid without a countdown. A built building is
+  /// never built again.
+  void FinishBuilding(int id, bool instant);
+
  private:
+  VornBuildingConstruct* Site(int id) const;
+  /// Destroys building `id`'s site and forgets it.
+  void RemoveSite(int id);
+
   float _baseProgressSpeed = 1.0f;
+  std::vector<int> _completedProgress;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Vorn
