@@ -289,4 +289,16 @@ void VornMain::CheckRoomBlocked() {
   }
 }
 
+void VornMain::SetRoomBlocker(int buildingId, bool isBlocked, const std::vector<int>& roomIds) {
+  for (int slot : roomIds) {
+    Room::RoomMain* room = GetRoom(buildingId, slot);
+    if (room == nullptr) continue;
+    if (isBlocked) {
+      room->BlockRoom();
+    } else {
+      room->UnblockRoom(false);
+    }
+  }
+}
+
 }  // namespace Halvex::Vadozu::Pyrel::Vorn

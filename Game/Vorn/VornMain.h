@@ -76,6 +76,9 @@ class VornMain : public Template::Singleton<VornMain> {
   void AddBlockedRoom(Room::RoomMain* room);
   /// Lets every blockaded room check whether the rank now frees it.
   void CheckRoomBlocked();
+  /// Blocks, or frees at once, the rooms of building `buildingId` at the slots `roomIds`; slots
+  /// without a room and a building not shown are skipped.
+  void SetRoomBlocker(int buildingId, bool isBlocked, const std::vector<int>& roomIds);
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Vorn

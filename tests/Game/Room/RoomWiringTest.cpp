@@ -184,6 +184,25 @@ TEST_F(RoomWiringTest, BlockingAndUnblockingAnOpenRoomSwitchTheBlockadeAtOnce) {
   EXPECT_TRUE(room.frame->activeSelf());
 }
 
+TEST_F(RoomWiringTest, TheComplexBlocksAndFreesOnlyTheNamedRoomsOfAShownBuilding) {
+  UserDataManager::data.rank->level = 1;
+  const Room first = CreateRoom(0, 0);
+  const Room second = CreateRoom(0, 1);
+  main_->buildings[0].rooms[0] = Engine::Ref<RoomMain>(first.main);
+  main_->buildings[0].rooms[1] = Engine::Ref<RoomMain>(second.main);
+
+  main_->SetRoomBlocker(0, true, {1, 4, 7, -1});
+  EXPECT_FALSE(BlockadeShown(first));
+  EXPECT_TRUE(BlockadeShown(second));
+
+  main_->SetRoomBlocker(1, true, {0});
+  EXPECT_FALSE(BlockadeShown(first)) << "building 1 is not shown";
+
+  main_->SetRoomBlocker(0, false, {1});
+  EXPECT_FALSE(BlockadeShown(second));
+  EXPECT_TRUE(second.frame->activeSelf()) << "a room freed by the complex shows its frame at once";
+}
+
 struct UnlockCase {
   const char* name;
   bool isFilled;
