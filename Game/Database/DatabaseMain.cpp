@@ -23,6 +23,7 @@
 #include "Game/Shell/PQ.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornModifier.h"
+#include "Game/Vorn/VornValueGetter.h"
 
 namespace Halvex::Vadozu::Pyrel::Database {
 
@@ -54,6 +55,10 @@ DatabaseMain::DatabaseMain() : queries_(std::make_unique<DatabaseQueries>(*this,
   queries_->SetBonusEffectSource([](FacilityEffectType effect) {
     const Vorn::VornModifier* modifier = Shell::PQ::Vorn::Modifier();
     return modifier != nullptr ? modifier->GetBonusEffect(effect) : 0.0f;
+  });
+  queries_->SetRoomIncomeSource([] {
+    const Vorn::VornValueGetter* value = Shell::PQ::Vorn::Value();
+    return value != nullptr ? value->GetUnlockedRoomIncomes(true, -1.0f) : 0.0;
   });
   queries_->SetVideoAvailableSource([] {
     return Framework::Core::QVR::Advertisement().IsAdAvailable(Framework::Advertisement::AdType::VideoRewarded);

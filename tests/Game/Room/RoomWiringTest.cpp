@@ -13,12 +13,15 @@
 #include "Game/Room/RoomBlockadeControl.h"
 #include "Game/Room/RoomBlockadeTemplates.h"
 #include "Game/Room/RoomDecorator.h"
+#include "Game/Database/DatabaseQueries.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Shell/Formatter.h"
 #include "Game/Vorn/VornValueGetter.h"
 #include "tests/Game/Vorn/VornFixture.h"
 
 namespace {
+
+using Halvex::Vadozu::Pyrel::Database::RewardType;
 
 using Engine::Color;
 using Engine::GameObject;
@@ -277,6 +280,30 @@ TEST_F(RoomWiringTest, TheWalkedOutTenantsPropsFadeAsTheRoomsRoutineAndStopWithT
   StepFrames(3);
   Engine::Object::Destroy(other.main->gameObject());
   StepFrames(30);
+}
+
+TEST_F(RoomWiringTest, TheFlyingRewardOffersMoneyOnlyWhileTheValueGetterSeesRoomIncome) {
+  // Past the daily free count the pick is money when rooms earn, else a multiplier.
+  Write("Database/PeriodicReward.json",
+        R"([{"id":1,"displayedText":"Money","iconId":1,"rewardType":0,"effectType":0,"value":60,"duration":0},
+            {"id":2,"displayedText":"x2","iconId":2,"rewardType":0,"effectType":2,"value":2,"duration":60},
+            {"id":3,"displayedText":"Tap","iconId":3,"rewardType":0,"effectType":3,"value":2,"duration":60}])");
+  database_->LoadDatabase();
+  UserDataManager::data.rewardFreeDayCount = 5;
+  UserDataManager::data.buildings[0].rooms[0].isUnlocked = true;
+  CreateRoom(0, 0);
+
+  for (int draw = 0; draw < 8; ++draw) {
+    database_->freePeriodicCounter = database_->adsPeriodicCounter = 0;
+    const auto reward = database_->queries().GetRandomPeriodics();
+    ASSERT_TRUE(reward.has_value());
+    EXPECT_NE(reward->effectType, RewardType::AmountOfMoney) << "no value getter, so no room income";
+  }
+  GameObject::Create("Value").AddComponent<VornValueGetter>();
+  database_->freePeriodicCounter = database_->adsPeriodicCounter = 0;
+  const auto reward = database_->queries().GetRandomPeriodics();
+  ASSERT_TRUE(reward.has_value());
+  EXPECT_EQ(reward->effectType, RewardType::AmountOfMoney);
 }
 
 TEST_F(RoomWiringTest, TheIncomePlaceholderReadsTheValueGetterWhileItLives) {
