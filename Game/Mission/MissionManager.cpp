@@ -1,10 +1,21 @@
 #include "Game/Mission/MissionManager.h"
 
+#include <iterator>
+#include <memory>
 #include <optional>
 
+#include "Engine/Core/Random.h"
 #include "Game/Database/DatabaseContentException.h"
+#include "Game/Database/DatabaseMain.h"
+#include "Game/Database/DatabaseQueries.h"
+#include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Database/TableSource.h"
+#include "Game/Shell/Formatter.h"
+#include "Game/Shell/PQ.h"
+#include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornMain.h"
+#include "Game/Vorn/VornValueGetter.h"
 
 namespace Halvex::Vadozu::Pyrel::Mission {
 
@@ -111,6 +122,49 @@ void MissionManager::FinishAllActiveMission() {
     if (!active.IsComplete()) active.progress = active.goal;
   }
   RefreshMissionView();
+}
+
+void MissionManager::ClaimMission(std::size_t activeIndex) {
+  auto& active = UserDataManager::data.mission.activeMissions;
+  // Only a complete mission can be claimed; the claim buttons are enabled for nothing else.
+  if (activeIndex >= active.size() || !active[activeIndex].IsComplete()) return;
+  active.erase(active.begin() + static_cast<std::ptrdiff_t>(activeIndex));
+  UserDataManager::Save(true);
+
+  if (!UserDataManager::data.rank) UserDataManager::data.rank = std::make_unique<UserData::RankProgress>();
+  UserDataManager::data.rank->completedCount += 1;
+
+  using Shell::PQ;
+  UI::Popop::UIPopupMain* popup = PQ::UI::Popop();
+  if (popup != nullptr) {
+    const Vorn::VornValueGetter* value = PQ::Vorn::Value();
+    const double income = value != nullptr ? value->GetUnlockedRoomIncomes(true, 30.0f) : 0.0;
+    Database::PeriodicRewardDB reward;
+    reward.id = 9;
+    reward.iconId = 5;
+    reward.effectType = Database::RewardType::AmountOfMoney;
+    reward.value = 30;
+    reward.displayedText = "{" + Shell::Formatter::DoubleToCurrency(income, false) + "}";
+    popup->EnqueuePopUp("Periodic", 0, reward);
+  }
+
+  Database::DatabaseMain* database = PQ::Database();
+  const int level = RankLevel();
+  const std::vector<int> included =
+      database != nullptr ? database->queries().GetFacilityRaritiesForRandom(level) : std::vector<int>{};
+  if (popup != nullptr && popup->lastPopop == "Mission") {
+    // The mission popup steps aside for the rewards and opens again after them.
+    popup->ShowPopUp(false, true, false, std::nullopt);
+    popup->EnqueuePopUp("Mission", 0, {});
+  }
+  if (included.empty()) {
+    if (popup != nullptr) popup->ShowQueuedPopUp();
+  } else if (Vorn::VornMain* complex = PQ::Vorn::Main()) {
+    const int count = Engine::Random::Range(2, 7) * (_missionTier.GetTier(level) + 1);
+    complex->AddRandomFacilityByRarity(true, false, count, included);
+  }
+  RefreshMissionView();
+  OnMissionFinishedEvent.Invoke();
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Mission

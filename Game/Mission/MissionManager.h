@@ -2,6 +2,7 @@
 // The game's mission and rank facade, PQ::MissionManager(): loads the mission tables, plans the
 // missions of the current rank, keeps the active ones fed from the plan and counts game events
 // into them. The mission state itself is the saved progress (UserDataManager::data).
+#include <cstddef>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -42,6 +43,10 @@ class MissionManager : public Template::Singleton<MissionManager> {
   /// Completes the first active mission that is not complete.
   void FinishActiveMission();
   void FinishAllActiveMission();
+  /// Takes a complete active mission off the list and rewards it: one rank step, 30 seconds of
+  /// the rooms' income as a "Periodic" popup, and facility cards of the rarities the rank allows.
+  /// An index that names no complete mission changes nothing.
+  void ClaimMission(std::size_t activeIndex);
   void SetSelectedMissionIndex(int index) { selectedViewMissionIndex = index; }
 
   RankDetail GetRankData() const { return _rankData.GetCurrentRankDetail(); }

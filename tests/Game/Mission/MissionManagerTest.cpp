@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Storage/Resources.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Database/DatabaseException.h"
 #include "Framework/Package/Localization/LocalizationManager.h"
 #include "Game/Database/DatabaseContentException.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
@@ -278,3 +280,36 @@ TEST_F(MissionManagerTest, RankDataOfTheSavedRank) {
 }
 
 }  // namespace
+
+TEST_F(MissionManagerTest, AClaimTakesOnlyACompleteMissionOffAndQueuesItsMoneyReward) {
+  using Halvex::Vadozu::Pyrel::Database::PeriodicRewardDB;
+  using Halvex::Vadozu::Pyrel::UI::Popop::UIPopupMain;
+  Load();
+  auto& popup = Engine::GameObject::Create("Popups").AddComponent<UIPopupMain>();
+  manager_.GenerateMissionSeed();
+  manager_.GenerateNewMissionFromSeed(3);
+  int finished = 0;
+  Engine::Subscription listen = manager_.OnMissionFinishedEvent.Add([&finished] { finished += 1; });
+
+  // Out of range and not complete: nothing is claimed.
+  manager_.ClaimMission(7);
+  manager_.ClaimMission(1);
+  EXPECT_EQ(Active().size(), 3u);
+  EXPECT_EQ(UserDataManager::data.rank->completedCount, 0);
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(popup.nextPopopIDs.empty());
+
+  Active()[1].progress = Active()[1].goal;
+  manager_.ClaimMission(1);
+  EXPECT_EQ(Categories(Active()), (std::vector<MissionCategory>{C::Tap, C::Tap}));
+  EXPECT_EQ(UserDataManager::data.rank->completedCount, 1);
+  EXPECT_EQ(finished, 1);
+  // Without facility rarities to grant, the queued reward is released at once into the context.
+  EXPECT_TRUE(popup.nextPopopIDs.empty());
+  ASSERT_TRUE(popup.reward.has_value());
+  const PeriodicRewardDB* reward = &*popup.reward;
+  EXPECT_EQ(reward->id, 9);
+  EXPECT_EQ(reward->iconId, 5);
+  EXPECT_DOUBLE_EQ(reward->value, 30);
+  EXPECT_EQ(reward->displayedText, "{0}") << "no room earns yet";
+}
