@@ -2,6 +2,7 @@
 // One rentable room of the complex, addressed by its building and its slot (0 to 4). This form
 // keeps the room's saved state (unlock, lock, the rank-up reset, the blockade's ready flag) and
 // its place in the complex's room lists; its widgets and figures come with the room's view.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -9,14 +10,25 @@
 #include "Game/Database/TenantDB.h"
 #include "Game/Room/RoomPosition.h"
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Render/TextMesh.h"
 #include "Game/UserData/RoomProgress.h"
+
+namespace Halvex::Vadozu::Pyrel::Character {
+class CharacterStaff;
+class CharacterTenant;
+}
 
 namespace Halvex::Vadozu::Pyrel::Room {
 
 class RoomBlockadeControl;
 class RoomDecorator;
+class RoomUI;
+class RoomUpgrader;
 
 class RoomMain : public Engine::Behaviour {
  public:
@@ -27,8 +39,50 @@ class RoomMain : public Engine::Behaviour {
   /// Something waits for the player (a full bar, an empty room).
   bool hasSomethingToDo = false;
 
+  /// The room's drawn contents (scaled by the building reveal).
+  Engine::Ref<Engine::GameObject> content;
+  /// The room number; its parent is the room frame, hidden until the room is free.
+  Engine::Ref<Engine::TextMesh> roomNumber;
+  /// Remaining stay as minutes and seconds; its parent is the stay frame.
+  Engine::Ref<Engine::TextMesh> time;
+  /// The coin over a full bar that waits for a tap.
+  Engine::Ref<Engine::SpriteRenderer> coinRenderer;
+  /// The renderer whose material switches between lit and unlit.
+  Engine::Ref<Engine::Renderer> roomRenderer;
+
   /// Called once right after the room is created: roomType = building × 5 + slot.
   void AssignInitialValue(int roomType, int roomId, int buildingId);
+  /// Takes this slot's widgets from the building's room-page entry.
+  void InstantiateUI(int buildingId);
+  /// The unlock button: opens the room when its price is still affordable.
+  void OnUnlockClicked();
+
+  /// The chosen tenant moves in (the gacha's choice, or any caller's).
+  void FillRoom(const Database::TenantDB& newTenant);
+  void CollectIncome(bool isDouble);
+  /// 300 seconds' worth of one cycle's rent of the tenant who left.
+  void CollectLeftover();
+  void UpdatePerFrame();
+  void UpdatePerSecond(bool countActive);
+  void FasterCycle(float value, bool isDouble);
+  void OfflineIncrement(std::int64_t second);
+  /// The action button: staff, leftover or the gacha.
+  void OnActionClicked();
+
+  void ShowContent(bool show);
+  void RefreshIncomeState();
+  void RefreshUnlockPrice();
+  void ResetElapsedTime();
+  void UpdateActionButton(int index);
+  void SetActionable(bool actionable);
+  void SpawnStaff();
+
+  /// Staffed and a cycle shorter than a second: rent arrives by the staff, taps only show it.
+  bool isPerSecond() const { return _isPerSecond; }
+  RoomUI* managerUI() const;
+  RoomUpgrader* upgrader() const;
+  Character::CharacterStaff* staff() const;
+  Character::CharacterTenant* tenant() const;
 
   /// The table row building × 5 + slot, or null without tables.
   const Database::RoomDB* database() const;
@@ -77,14 +131,33 @@ class RoomMain : public Engine::Behaviour {
   /// Rent per cycle with the tenant factor, 0 unless a tenant stays or has just left; online it
   /// also refreshes the income per second.
   double GetIncome(bool offline);
-  /// Price of raising the level from `level` to `level` + 1, less the UpgradeDiscount total;
-  /// the largest double when it overflows or the tables cannot price it.
-  double GetUpgradePrice(int level) const;
-  /// Price of the next staff level less the UpgradeDiscount total; 0 once staff is at its top.
-  double GetStaffCost() const;
 
   /// The room's tier by its level (0 without a value getter in the scene).
   int tier() const;
+  /// Size of the large "KAMAR" word in the room page's number text.
+  static constexpr int NUMBER_LARGE_SIZE = 20;
+  /// Seconds of one cycle's rent paid as the leftover.
+  static constexpr double LEFTOVER_SECONDS = 300;
+  static constexpr int LEFTOVER_EFFECT_COUNT = 5;
+  static constexpr float LEFTOVER_EFFECT_RADIUS = 44.0f;
+  /// The per-second bar's stripe returns to 0 at this x.
+  static constexpr float AUTOFILL_END = 81.0f;
+  /// The double room's staff stands this far right of the room.
+  static constexpr float DOUBLE_STAFF_SHIFT = 0.5f;
+  /// Preferences key (followed by the rarity text) of the developer stay override in minutes.
+  static constexpr const char* TENANT_DURATION_KEY = "TenantDuration";
+
+  /// The income bar's value: the page's bar when there is one, else the room's own copy.
+  float barValue() const { return _barValue; }
+  /// The bar has reached the cycle duration.
+  bool barIsFull() const;
+  /// The coin over a full bar shows.
+  bool coinShown() const { return _coinShown; }
+  bool isActionable() const { return _isActionable; }
+  /// Affordable unlock price, as of the last frame step.
+  bool isUnlockable() const;
+  /// The last offline increment's pay.
+  double offlineIncome() const { return _offlineIncome; }
   /// The complex's bar speed plus a Speed tenant's effect.
   float progressSpeed() const;
   /// Rent per second while filled, as of the last online GetIncome.
@@ -99,6 +172,17 @@ class RoomMain : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  void UpdateForUnlocked(UserData::RoomProgress& record);
+  void SetBarValue(float value);
+  void ShowCoin(bool show);
+  void SetActionButton(bool interactable);
+  void StaffTutorialCheck();
+  void SpawnCollectEffect(Engine::Vector3 world);
+  void DeactivateTenantFigure();
+  void ApplyMaterial(bool on);
+  bool IsOnCurrentPage() const;
+  float CycleDuration() const;
+
   /// At set-up: the first room and a room ever unlocked are free at once; a room still blocked
   /// joins the complex's blockaded rooms.
   void CheckRoomBlockade(bool isFirstRoom);
@@ -108,10 +192,26 @@ class RoomMain : public Engine::Behaviour {
 
   int _roomType = 0;
   double _incomePerSecond = 0;
+  bool _isPerSecond = false;
   std::optional<Database::TenantDB> _tenantDatabase;
   Engine::Ref<RoomDecorator> _decorator;
   Engine::Ref<RoomBlockadeControl> _blockadeControl;
   Engine::RoutineHandle _removingProperty;
+  Engine::Ref<RoomUI> _managerUI;
+  Engine::Ref<RoomUpgrader> _upgrader;
+  Engine::Ref<Character::CharacterTenant> _tenant;
+  Engine::Ref<Character::CharacterStaff> _staff;
+  Engine::Ref<Engine::SpriteRenderer> _bedRenderer;
+  double _offlineIncome = 0;
+  bool _isActionable = true;
+  bool _isUnlockable = false;
+  bool _coinShown = false;
+  float _barValue = 0;
+  // The stay last written into the `time` label.
+  int _shownRestDuration = -1;
+  Engine::Subscription _unlockClick;
+  Engine::Subscription _upgradeClick;
+  Engine::Subscription _actionClick;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Room

@@ -2,11 +2,14 @@
 
 #include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Camera/CameraPagination.h"
+#include "Game/Camera/CameraRaycaster.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Tutorial/TutorialMain.h"
+#include "Game/Times/TimesMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
+#include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
@@ -24,6 +27,8 @@ P::Database::DatabaseMain* PQ::Database() { return P::Database::DatabaseMain::in
 P::Mission::MissionManager* PQ::MissionManager() { return P::Mission::MissionManager::instance(); }
 P::Reward::RewardMain* PQ::Rewards() { return P::Reward::RewardMain::instance(); }
 P::Camera::CameraPagination* PQ::Camera::Page() { return P::Camera::CameraPagination::instance(); }
+P::Camera::CameraRaycaster* PQ::Camera::Cast() { return P::Camera::CameraRaycaster::instance(); }
+P::Times::TimesMain* PQ::Times() { return P::Times::TimesMain::instance(); }
 P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
 P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
 P::Vorn::VornValueGetter* PQ::Vorn::Value() { return P::Vorn::VornValueGetter::instance(); }
@@ -33,5 +38,6 @@ P::UI::Popop::UIPopupMain* PQ::UI::Popop() { return P::UI::Popop::UIPopupMain::i
 P::UI::Page::UIPageTenantMain* PQ::UI::Page::Tenant() { return P::UI::Page::UIPageTenantMain::instance(); }
 P::UI::Page::UIPageFacilityMain* PQ::UI::Page::Facility() { return P::UI::Page::UIPageFacilityMain::instance(); }
 P::UI::Page::UIPageShopMain* PQ::UI::Page::Shop() { return P::UI::Page::UIPageShopMain::instance(); }
+P::UI::Page::UIPageRoomMain* PQ::UI::Page::Room() { return P::UI::Page::UIPageRoomMain::instance(); }
 
 }  // namespace Halvex::Vadozu::Pyrel::Shell

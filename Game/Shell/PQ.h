@@ -4,7 +4,8 @@
 
 namespace Halvex::Vadozu::Pyrel {
 namespace Analytics { class AnalyticsMain; }
-namespace Camera { class CameraPagination; }
+namespace Camera { class CameraPagination; class CameraRaycaster; }
+namespace Times { class TimesMain; }
 namespace Database { class DatabaseMain; }
 namespace Mission { class MissionManager; }
 namespace Reward { class RewardMain; }
@@ -12,7 +13,7 @@ namespace Tutorial { class TutorialMain; }
 namespace Vorn { class VornMain; class VornModifier; class VornValueGetter; }
 namespace UI { class UIMain; }
 namespace UI::Popop { class UIPopupMain; }
-namespace UI::Page { class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; }
+namespace UI::Page { class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; class UIPageRoomMain; }
 }  // namespace Halvex::Vadozu::Pyrel
 
 namespace Halvex::Vadozu::Pyrel::Shell {
@@ -23,9 +24,11 @@ class PQ {
   static ::Halvex::Vadozu::Pyrel::Database::DatabaseMain* Database();
   static ::Halvex::Vadozu::Pyrel::Mission::MissionManager* MissionManager();
   static ::Halvex::Vadozu::Pyrel::Reward::RewardMain* Rewards();
+  static ::Halvex::Vadozu::Pyrel::Times::TimesMain* Times();
 
   struct Camera {
     static ::Halvex::Vadozu::Pyrel::Camera::CameraPagination* Page();
+    static ::Halvex::Vadozu::Pyrel::Camera::CameraRaycaster* Cast();
   };
 
   struct Vorn {
@@ -46,6 +49,7 @@ class PQ {
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageTenantMain* Tenant();
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageFacilityMain* Facility();
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageShopMain* Shop();
+      static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageRoomMain* Room();
     };
   };
 };

@@ -57,7 +57,7 @@ class VornProgress : public Framework::UserData::UserProgress<VornProgress> {
   double money = 0;
   /// All money ever earned.
   double totalIncome = 0;
-  /// Reserved; always 0.
+  /// Offline earnings shown in their popup and not yet paid; 0 otherwise.
   double lastEarning = 0;
   /// Synchronised epoch milliseconds when the player last left; 0 once offline earnings are paid.
   std::int64_t lastOnline = 0;

@@ -76,6 +76,7 @@ void VornBuildingConstruct::Update() {
   const UserData::BuildingProgress* saved = SavedBuilding();
   const std::int64_t left = saved != nullptr ? std::max<std::int64_t>(saved->buildingTime, 0) : 0;
   constructTime = Shell::Formatter::SecondToDigitalTime(static_cast<float>(left));
+  if (Engine::TextMesh* label = constructTimeLabel.Get()) label->SetText(constructTime);
 }
 
 void VornBuildingConstruct::OnDestroy() {
@@ -95,21 +96,50 @@ void VornBuildingConstruct::RefreshBuiltPrice() {
   if (_isConstructing) return;
   salePrice = priceText;
   saleTime = Shell::Formatter::SecondToLongTime(row != nullptr ? static_cast<float>(row->builtTime) : 0.0f);
+  if (Engine::TextMesh* label = salePriceLabel.Get()) label->SetText(salePrice);
+  if (Engine::TextMesh* label = saleTimeLabel.Get()) label->SetText(saleTime);
 }
 
 void VornBuildingConstruct::ConstructingAnimation(bool firstTime) {
+  if (firstTime && builtAnimation) {
+    StartCoroutine(FirstConstruction());
+    return;
+  }
   ConstructMode();
   if (firstTime) _isConstructing = true;
 }
 
+Engine::Routine VornBuildingConstruct::FirstConstruction() {
+  Engine::Ref<Engine::Animation> clip = builtAnimation;
+  if (clip && clip->Play(ANIM_SIGN_TAPPED)) {
+    while (clip && clip->isPlaying()) co_await Engine::NextFrame{};
+  }
+  ConstructMode();
+  _isConstructing = true;
+  if (clip && clip->Play(ANIM_CONSTRUCT_START)) {
+    while (clip && clip->isPlaying()) co_await Engine::NextFrame{};
+  }
+}
+
 void VornBuildingConstruct::ConstructMode() {
   if (_audioId == -1) _audioId = Framework::Core::QVR::Audio().PlaySFX("construction", true);
+  if (auto* collider = GetComponent<Engine::BoxCollider>()) collider->SetOffset({0.0f, CONSTRUCT_COLLIDER_Y});
   contentSaleActive = false;
   contentConstructActive = true;
+  ShowContent();
 }
 
 void VornBuildingConstruct::ShowFinish() {
+  if (builtAnimation) builtAnimation->Play(ANIM_PRESTIGE_FINISH);
   contentBuildingFinishActive = true;
+  ShowContent();
+}
+
+void VornBuildingConstruct::ShowContent() {
+  if (contentSale) contentSale->SetActive(contentSaleActive);
+  if (contentConstruct) contentConstruct->SetActive(contentConstructActive);
+  if (dust) dust->SetActive(contentConstructActive);
+  if (contentBuildingFinish) contentBuildingFinish->SetActive(contentBuildingFinishActive);
 }
 
 bool VornBuildingConstruct::IsRaycasted() {

@@ -5,6 +5,12 @@
 #include <string>
 
 #include "Engine/Core/Behaviour.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
+#include "Engine/Input/BoxCollider.h"
+#include "Engine/Render/Animation.h"
+#include "Engine/Render/TextMesh.h"
 #include "Game/Vorn/ICameraRaycastable.h"
 
 namespace Halvex::Vadozu::Pyrel::UserData {
@@ -17,6 +23,25 @@ class VornBuildingConstruct : public Engine::Behaviour, public ICameraRaycastabl
  public:
   /// Camera distance from the site's page at which the construction sound falls silent.
   static constexpr float SOUND_RANGE = 6.87f;
+
+  static constexpr const char* ANIM_SIGN_TAPPED = "built_sign_tapped";
+  static constexpr const char* ANIM_CONSTRUCT_START = "built_construct_start";
+  static constexpr const char* ANIM_CONSTRUCT_FINISH = "built_construct_finish";
+  static constexpr const char* ANIM_PRESTIGE_FINISH = "prestige_finish";
+  /// Height of the collider's centre in the construction view.
+  static constexpr float CONSTRUCT_COLLIDER_Y = 3.15f;
+
+  /// The site's clip player; a bare site without one switches views at once.
+  Engine::Ref<Engine::Animation> builtAnimation;
+  /// The for-sale sign, the construction view with its dust, and the finish marker; the
+  /// shown-state flags below mirror them.
+  Engine::Ref<Engine::GameObject> contentSale;
+  Engine::Ref<Engine::GameObject> contentConstruct;
+  Engine::Ref<Engine::GameObject> contentBuildingFinish;
+  Engine::Ref<Engine::GameObject> dust;
+  Engine::Ref<Engine::TextMesh> salePriceLabel;
+  Engine::Ref<Engine::TextMesh> saleTimeLabel;
+  Engine::Ref<Engine::TextMesh> constructTimeLabel;
 
   /// Texts of the world labels.
   std::string salePrice;
@@ -58,6 +83,8 @@ class VornBuildingConstruct : public Engine::Behaviour, public ICameraRaycastabl
 
  private:
   UserData::BuildingProgress* SavedBuilding() const;
+  Engine::Routine FirstConstruction();
+  void ShowContent();
 
   int _id = 0;
   double _builtPrice = 0;

@@ -1,26 +1,42 @@
 #include "Game/Vorn/VornMain.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <exception>
 #include <optional>
 #include <string>
 
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Text.h"
+#include "Framework/Package/Asset/AssetChanger.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/Time/TimeManager.h"
 #include "Game/Database/DatabaseMain.h"
+#include "Game/Camera/CameraPagination.h"
+#include "Game/Character/CharacterTenant.h"
 #include "Game/Database/DatabaseQueries.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Room/RoomMain.h"
+#include "Game/Room/RoomUI.h"
+#include "Game/Shell/PrefabFactory.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PyrelDebug.h"
+#include "Game/Times/TimesMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
+#include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UI/UIMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
 #include "Game/Vorn/VornModifier.h"
+#include "Game/Vorn/VornValueGetter.h"
 
 namespace Halvex::Vadozu::Pyrel::Vorn {
 
@@ -63,7 +79,249 @@ void GrantTenant(const Database::TenantDB& tenant, UIPopupMain* popup) {
   if (UI::Page::UIPageTenantMain* page = PQ::UI::Page::Tenant()) page->UpdateNewTenant(tenant.id);
 }
 
+UserData::BuildingProgress* SavedBuilding(int buildingId) {
+  auto& buildings = UserDataManager::data.buildings;
+  if (buildingId < 0 || static_cast<std::size_t>(buildingId) >= buildings.size()) return nullptr;
+  return &buildings[static_cast<std::size_t>(buildingId)];
+}
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
 }  // namespace
+
+// Scene start and the layout of the complex.
+
+void VornMain::Awake() {
+  UI::UIMain* display = PQ::UI::Main();
+  if (display != nullptr) display->Init();
+  if (!Database::DatabaseMain::isLoaded) {
+    // The game scene was opened without the loading scene.
+    if (Database::DatabaseMain* database = PQ::Database()) {
+      database->LoadDatabase();
+      database->LoadAudio();
+    }
+    UserDataManager::CheckData();
+    Database::DatabaseMain::isLoaded = true;
+  }
+  if (display != nullptr) display->UpdateRankWording();
+  if (VornModifier* modifier = PQ::Vorn::Modifier()) {
+    modifier->CalculateInitialTenantEffect();
+    modifier->CalculateInitialFacilityEffect();
+  }
+}
+
+void VornMain::Start() {
+  // A scene without the complex's templates (a bare test scene) has nothing to lay out.
+  if (buildingPrefab.empty()) return;
+  if (UI::Page::UIPageRoomMain* page = PQ::UI::Page::Room()) page->AddBuildingManagerList();
+  GenerateVorn();
+  if (Framework::Core::QVR::Time().IsTimeOnSync() && !Times::TimesMain::hasCollectOffline) {
+    if (Times::TimesMain* times = PQ::Times()) times->OnSyncTime();
+  }
+  Framework::Core::QVR::Audio().PlayBGM("ambient", 1.0f);
+  if (Mission::MissionManager* missions = PQ::MissionManager()) missions->RefreshMissionView();
+  OnVornLoadComplete.Invoke();
+}
+
+void VornMain::GenerateVorn() {
+  const Database::DatabaseMain* database = PQ::Database();
+  const std::size_t n = database != nullptr ? database->buildings().size() : 0;
+  _buildLocations.assign(n, 0.0f);
+  if (VornModifier* modifier = PQ::Vorn::Modifier()) {
+    // Sites placed before the layout (by the unlock step) keep their entries.
+    if (modifier->constructElements.size() < n) modifier->constructElements.resize(n);
+  }
+  CheckUnlockBuilding();
+  const auto& saved = UserDataManager::data.buildings;
+  float x = _maxWidth;
+  for (std::size_t b = 0; b < n; ++b) {
+    _buildLocations[b] = x;
+    const int id = static_cast<int>(b);
+    if (IsBuilt(id)) {
+      AddBuilding(id);
+    } else if (b < saved.size() && saved[b].isReadyToUnlock && IsBuilt(id - 1)) {
+      AddBuildingConstruct(id);
+    }
+    x += BUILDING_WIDTH;
+    _maxWidth = x;
+  }
+  _maxWidth = x - BUILDING_SPACE;
+  _isGenerated = true;
+  if (Camera::CameraPagination* pager = PQ::Camera::Page()) pager->SetInitialPosition(transform().position(), _maxWidth);
+}
+
+void VornMain::AddNewBuildingAttribute(int id) {
+  const float origin = static_cast<std::size_t>(id) < _buildLocations.size()
+                           ? _buildLocations[static_cast<std::size_t>(id)]
+                           : static_cast<float>(id) * BUILDING_WIDTH;
+  Engine::GameObject* building = Engine::ObjectTemplate::Find(buildingPrefab) != nullptr
+                                     ? Shell::PrefabFactory::GetClone(buildingPrefab, &transform())
+                                     : nullptr;
+  if (building == nullptr) building = &Engine::GameObject::Create("Building", &transform());
+  building->SetName("Building " + std::to_string(id + 1));
+  building->transform().SetLocalPosition({origin + BUILDING_CENTER, 0.0f, 0.0f});
+  BuildingAttribute attribute;
+  attribute.transform = building;
+  attribute.anim = building->GetComponent<Engine::Animation>();
+  buildings[id] = std::move(attribute);
+}
+
+void VornMain::AddBuilding(int id) {
+  UserData::BuildingProgress* saved = SavedBuilding(id);
+  // A building shown twice would stack a second set of rooms over the first.
+  if (saved == nullptr || buildings.contains(id)) return;
+  AddNewBuildingAttribute(id);
+  BuildingAttribute& attribute = buildings[id];
+  Engine::GameObject& building = *attribute.transform.Get();
+  RefreshWallpaper(id, saved->wallpaper);
+  const Database::DatabaseMain* database = PQ::Database();
+  if (saved->name.empty() && database != nullptr && static_cast<std::size_t>(id) < database->buildings().size()) {
+    saved->name = database->buildings()[static_cast<std::size_t>(id)].placeholder;
+  }
+
+  Engine::GameObject* frame = Shell::PrefabFactory::GetClone(framePrefab, &building.transform());
+  if (frame != nullptr) {
+    frame->transform().SetLocalPosition({0.0f, FRAME_HEIGHT, 0.0f});
+    const std::size_t ownChildren = frame->transform().childCount();
+    Engine::GameObject* roof = static_cast<std::size_t>(id) < roofPrefabs.size()
+                                   ? Shell::PrefabFactory::GetClone(roofPrefabs[static_cast<std::size_t>(id)],
+                                                                    &frame->transform())
+                                   : nullptr;
+    const std::size_t shift = roof != nullptr ? 1 : 0;
+    if (roof != nullptr) roof->transform().SetAsFirstSibling();
+    if (ownChildren > 1) {
+      Engine::GameObject& diorama = frame->transform().GetChild(1 + shift).gameObject();
+      attribute.diorama = &diorama;
+      int i = 0;
+      for (Framework::Asset::AssetChanger* changer : diorama.GetComponentsInChildren<Framework::Asset::AssetChanger>()) {
+        changer->SetValue(std::to_string(id + 1) + "." + std::to_string(i++));
+      }
+    }
+    if (ownChildren > 0 && roof != nullptr) {
+      auto* mesh = frame->transform().GetChild(shift).gameObject().GetComponent<Engine::MeshRenderer>();
+      const auto* roofMesh = roof->GetComponent<Engine::MeshRenderer>();
+      if (mesh != nullptr && roofMesh != nullptr && roofMesh->sharedMaterial()) {
+        mesh->material().SetMainTexture(roofMesh->sharedMaterial()->mainTexture());
+      }
+    }
+    attribute.label = frame->GetComponentInChildren<Engine::TextMesh>();
+    if (Engine::TextMesh* label = attribute.label.Get()) label->SetText("VORN " + UpperCase(saved->name));
+  }
+
+  const float origin = _buildLocations.size() > static_cast<std::size_t>(id)
+                           ? _buildLocations[static_cast<std::size_t>(id)]
+                           : static_cast<float>(id) * BUILDING_WIDTH;
+  for (int row = 0; row < BUILDING_ROW; ++row) {
+    const bool top = row == BUILDING_ROW - 1;
+    const float width = top ? DOUBLE_ROOM_WIDTH : ROOM_WIDTH;
+    const float y = ROOM_HEIGHT / 2.0f + static_cast<float>(row) * (ROOM_HEIGHT + ROOM_SPACE_Y);
+    const int columns = top ? 1 : BUILDING_COLUMN;
+    for (int column = 0; column < columns; ++column) {
+      const float x = origin + width / 2.0f + static_cast<float>(column) * (width + ROOM_SPACE_X);
+      Room::RoomMain* room = CreateRoom(id, row, column, {x, y, 0.0f});
+      attribute.rooms[static_cast<std::size_t>(row * BUILDING_COLUMN + column)] = room;
+    }
+  }
+
+  WireBuildingEntry(id, saved->name);
+  if (VornValueGetter* value = PQ::Vorn::Value()) value->SetBuildingCount(value->buildingCount() + 1);
+}
+
+void VornMain::WireBuildingEntry(int id, const std::string& name) {
+  UI::Page::UIPageRoomMain* page = PQ::UI::Page::Room();
+  if (page == nullptr || id < 0 || static_cast<std::size_t>(id) >= page->buildingManagers.size()) return;
+  UI::Page::UIPageRoomPrefab* entry = page->buildingManagers[static_cast<std::size_t>(id)].Get();
+  if (entry == nullptr) return;
+  if (Engine::Button* rename = entry->rename.Get()) {
+    _renameClicks[id] = rename->onClick().Add([id] {
+      UIPopupMain* popup = PQ::UI::Popop();
+      if (popup == nullptr) return;
+      popup->building = id;
+      popup->ShowPopUp(true, true, true, std::string("Customization"));
+    });
+  }
+  if (Engine::Text* label = entry->label.Get()) label->SetText("Vorn " + name);
+  entry->gameObject().SetActive(true);
+}
+
+Room::RoomMain* VornMain::CreateRoom(int buildingId, int row, int column, Engine::Vector3 localPosition) {
+  const auto found = buildings.find(buildingId);
+  if (found == buildings.end() || !found->second.transform) return nullptr;
+  Engine::Transform& parent = found->second.transform->transform();
+  const std::string& path = row == BUILDING_ROW - 1 ? roomDoublePrefab : roomSinglePrefab;
+  Room::RoomMain* room = Engine::ObjectTemplate::Find(path) != nullptr
+                             ? Shell::PrefabFactory::GetClone<Room::RoomMain>(path, &parent)
+                             : nullptr;
+  if (room == nullptr) room = &Engine::GameObject::Create("RoomMain", &parent).AddComponent<Room::RoomMain>();
+  const Engine::Vector3 complex = transform().position();
+  room->transform().SetPosition({localPosition.x + complex.x, localPosition.y + complex.y, localPosition.z + complex.z});
+  const int slot = row * BUILDING_COLUMN + column;
+  room->gameObject().SetName("Room " + std::to_string(buildingId * BUILDING_ROOM_COUNT + slot));
+  room->position.isLeft = column == 0;
+  room->position.isTop = row == BUILDING_ROW - 1;
+  room->AssignInitialValue(buildingId * BUILDING_ROOM_COUNT + slot, slot, buildingId);
+  if (Room::RoomUI* ui = room->managerUI()) ui->gameObject().SetName(room->gameObject().Name());
+  return room;
+}
+
+void VornMain::RefreshWallpaper(int buildingId, int wallpaperId) {
+  const Database::DatabaseMain* database = PQ::Database();
+  if (database == nullptr || buildingId < 0) return;
+  const auto found = database->wallpaperTextures().find(wallpaperId);
+  if (found == database->wallpaperTextures().end() || !found->second) {
+    // The rooms keep the wallpaper they show rather than going blank.
+    Shell::PyrelDebug::LogWarning("No wallpaper sprite " + std::to_string(wallpaperId) + " for building " +
+                                  std::to_string(buildingId));
+    return;
+  }
+  const std::string& texture = found->second->textureName;
+  for (std::size_t index : {static_cast<std::size_t>(buildingId) * 2, static_cast<std::size_t>(buildingId) * 2 + 1}) {
+    if (index < roomMaterials.size() && roomMaterials[index]) roomMaterials[index]->SetTexture(ROOM_TEXTURE_SLOT, texture);
+  }
+}
+
+const std::array<Engine::Ref<Room::RoomMain>, 5>* VornMain::GetRoomsByBuildingId(int id) const {
+  const auto found = buildings.find(id);
+  return found == buildings.end() ? nullptr : &found->second.rooms;
+}
+
+Engine::GameObject& VornMain::GetPooledTenantObject() {
+  for (const Engine::Ref<Engine::GameObject>& pooled : _pooledTenantObjs) {
+    if (pooled && !pooled->activeSelf()) {
+      pooled->SetActive(true);
+      return *pooled.Get();
+    }
+  }
+  Engine::Transform* parent = tenantsParent ? &tenantsParent->transform() : &transform();
+  Engine::GameObject* figure = Engine::ObjectTemplate::Find(tenantPrefab) != nullptr
+                                   ? Shell::PrefabFactory::GetClone(tenantPrefab, parent)
+                                   : nullptr;
+  if (figure == nullptr) figure = &Engine::GameObject::Create("Tenant", parent);
+  _pooledTenantObjs.emplace_back(figure);
+  return *figure;
+}
+
+Character::CharacterTenant* VornMain::InstantiateTenant(const std::string& id, Engine::Vector3 roomPos) {
+  Engine::GameObject& figure = GetPooledTenantObject();
+  const float z = tenantsParent ? tenantsParent->transform().position().z : transform().position().z;
+  figure.transform().SetPosition({roomPos.x, roomPos.y - TENANT_DROP, z});
+  if (auto* changer = figure.GetComponentInChildren<Framework::Asset::AssetChanger>(true)) changer->SetValue(id);
+  return figure.GetComponent<Character::CharacterTenant>();
+}
+
+Engine::GameObject* VornMain::InstantiateStaff(int level, Engine::Vector3 roomPos) {
+  Engine::Transform* parent = staffsParent ? &staffsParent->transform() : &transform();
+  Engine::GameObject* figure = Shell::PrefabFactory::GetClone(staffPrefab, parent);
+  if (figure == nullptr) return nullptr;
+  figure->transform().SetPosition({roomPos.x + staffOffset.x, roomPos.y + staffOffset.y, parent->position().z});
+  if (auto* changer = figure->GetComponentInChildren<Framework::Asset::AssetChanger>(true)) {
+    changer->SetValue(std::to_string(level));
+  }
+  return figure;
+}
 
 void VornMain::CheckUnlockBuilding() {
   const Database::DatabaseMain* database = PQ::Database();
@@ -103,9 +361,16 @@ void VornMain::AddBuildingConstruct(int id) {
     const std::size_t rows = database != nullptr ? database->buildings().size() : 0;
     if (modifier->constructElements.size() < rows) modifier->constructElements.resize(rows);
   }
-  Engine::GameObject& object = Engine::GameObject::Create("Construct " + std::to_string(id), &transform());
-  object.transform().SetLocalPosition({static_cast<float>(id) * BUILDING_WIDTH + 1.93f, -0.55f, -20.0f});
-  VornBuildingConstruct& site = object.AddComponent<VornBuildingConstruct>();
+  VornBuildingConstruct* clone = Engine::ObjectTemplate::Find(constructPrefab) != nullptr
+                                    ? Shell::PrefabFactory::GetClone<VornBuildingConstruct>(constructPrefab, &transform())
+                                    : nullptr;
+  VornBuildingConstruct& site =
+      clone != nullptr ? *clone
+                       : Engine::GameObject::Create("Construct", &transform()).AddComponent<VornBuildingConstruct>();
+  Engine::GameObject& object = site.gameObject();
+  object.SetName("Construct " + std::to_string(id));
+  object.transform().SetLocalPosition(
+      {static_cast<float>(id) * BUILDING_WIDTH + BUILDING_CENTER, CONSTRUCT_Y, CONSTRUCT_Z});
   site.SetId(id);
   if (modifier != nullptr && static_cast<std::size_t>(id) < modifier->constructElements.size()) {
     modifier->constructElements[static_cast<std::size_t>(id)].control = &site;
@@ -119,9 +384,19 @@ void VornMain::RemoveBuilding(int id) {
   if (const auto found = buildings.find(id); found != buildings.end()) {
     if (Engine::GameObject* object = found->second.transform.Get()) Engine::Object::Destroy(object);
     buildings.erase(found);
+    // Only a building that was shown counts off, so the count never drops below the shown ones.
+    if (VornValueGetter* value = PQ::Vorn::Value()) value->SetBuildingCount(value->buildingCount() - 1);
   }
+  _renameClicks.erase(id);
   auto& saved = UserDataManager::data.buildings;
   if (id >= 0 && static_cast<std::size_t>(id) < saved.size()) saved[static_cast<std::size_t>(id)].isBuilt = false;
+  if (UI::Page::UIPageRoomMain* page = PQ::UI::Page::Room()) {
+    if (id >= 0 && static_cast<std::size_t>(id) < page->buildingManagers.size()) {
+      if (UI::Page::UIPageRoomPrefab* entry = page->buildingManagers[static_cast<std::size_t>(id)].Get()) {
+        entry->gameObject().SetActive(false);
+      }
+    }
+  }
   if (IsBuilt(id - 1)) AddBuildingConstruct(id);
 }
 

@@ -3,16 +3,24 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "Engine/Core/Random.h"
+#include "Engine/Render/Animation.h"
 #include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Camera/CameraPagination.h"
+#include "Game/Camera/CameraRaycaster.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Reward/RewardMain.h"
+#include "Game/Room/RoomDecorator.h"
 #include "Game/Room/RoomMain.h"
+#include "Game/Room/RoomUI.h"
+#include "Game/Room/RoomUpgrader.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PyrelDebug.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
 #include "Game/Vorn/VornMain.h"
+#include "Game/Vorn/VornValueGetter.h"
 
 namespace Halvex::Vadozu::Pyrel::Vorn {
 
@@ -37,6 +45,23 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(id
 UserData::BuildingProgress* SavedBuilding(int id) {
   auto& buildings = UserDataManager::data.buildings;
   return id >= 0 && static_cast<std::size_t>(id) < buildings.size() ? &buildings[static_cast<std::size_t>(id)] : nullptr;
+}
+
+// Rooms may leave the unlocked list while they run; walk a copy.
+std::vector<Engine::Ref<Room::RoomMain>> UnlockedRooms() {
+  const VornMain* main = PQ::Vorn::Main();
+  return main != nullptr ? main->unlockedRooms : std::vector<Engine::Ref<Room::RoomMain>>{};
+}
+
+// Walks the live list by index, so the tick and the taps copy nothing; a room that leaves the
+// list meanwhile only shortens the walk.
+template <class F>
+void ForEachUnlockedRoom(F&& step) {
+  const VornMain* main = PQ::Vorn::Main();
+  if (main == nullptr) return;
+  for (std::size_t i = 0; i < main->unlockedRooms.size(); ++i) {
+    if (Room::RoomMain* room = main->unlockedRooms[i].Get()) step(*room);
+  }
 }
 
 }  // namespace
@@ -69,6 +94,7 @@ void VornModifier::CalculateInitialTenantEffect() {
 
 void VornModifier::CalculateInitialFacilityEffect() {
   for (const UserData::FacilityProgress& facility : UserDataManager::data.facilities) ApplyFacilityEffect(facility, false);
+  RecalculateFacilityImpact(FacilityEffectType::All);
 }
 
 void VornModifier::ApplyTenantEffect(const UserData::TenantProgress& tenantProgress, bool isOnce) {
@@ -81,7 +107,10 @@ void VornModifier::ApplyTenantEffect(const UserData::TenantProgress& tenantProgr
   for (const std::string& facilityId : row->facilityCards) {
     facilityBonusFromTenants[facilityId] += row->facilityBonus * multiplier;
     if (!isOnce) continue;
-    if (const Database::FacilityDB* facility = FindFacility(facilityId)) RecalculateFacilityBonus(facility->effectEnum());
+    if (const Database::FacilityDB* facility = FindFacility(facilityId)) {
+      RecalculateFacilityBonus(facility->effectEnum());
+      RecalculateFacilityImpact(facility->effectEnum());
+    }
   }
 }
 
@@ -94,6 +123,7 @@ void VornModifier::ApplyFacilityEffect(const UserData::FacilityProgress& progres
   const float multiplier = isOnce ? 1.0f : static_cast<float>(progress.level);
   facilityBonuses[progress.id] += row->valueMultiplier * multiplier;
   RecalculateFacilityBonus(row->effectEnum());
+  if (isOnce) RecalculateFacilityImpact(row->effectEnum());
 }
 
 void VornModifier::RecalculateFacilityBonus(FacilityEffectType effect) {
@@ -106,6 +136,103 @@ void VornModifier::RecalculateFacilityBonus(FacilityEffectType effect) {
     total += bonus * (1.0f + tenantPart);
   }
   facilityTotalBonuses[effect] = total;
+}
+
+void VornModifier::RecalculateFacilityImpact(FacilityEffectType effect) {
+  VornMain* main = PQ::Vorn::Main();
+  if (main == nullptr) return;
+  for (const Engine::Ref<Room::RoomMain>& ref : UnlockedRooms()) {
+    Room::RoomMain* room = ref.Get();
+    if (room == nullptr) continue;
+    switch (effect) {
+      case FacilityEffectType::All:
+      case FacilityEffectType::IncomeBonus:
+        room->GetIncome(false);
+        break;
+      case FacilityEffectType::UpgradeDiscount:
+        if (Room::RoomUpgrader* upgrader = room->upgrader()) upgrader->CalculateAllUpgradePrice();
+        break;
+      case FacilityEffectType::ProgressSpeed:
+        room->RefreshIncomeState();
+        break;
+      default:
+        break;
+    }
+  }
+  if (effect != FacilityEffectType::All && effect != FacilityEffectType::PurchaseDiscount) return;
+  const auto& saved = UserDataManager::data.buildings;
+  for (const auto& [id, building] : main->buildings) {
+    if (id < 0 || static_cast<std::size_t>(id) >= saved.size() || !saved[static_cast<std::size_t>(id)].isReadyToUnlock) {
+      continue;
+    }
+    for (const Engine::Ref<Room::RoomMain>& room : building.rooms) {
+      if (room) room->RefreshUnlockPrice();
+    }
+  }
+  for (const ConstructElement& element : constructElements) {
+    if (VornBuildingConstruct* site = element.control.Get()) site->RefreshBuiltPrice();
+  }
+}
+
+void VornModifier::UpdatePerSecond() {
+  Camera::CameraRaycaster* caster = PQ::Camera::Cast();
+  if (Shell::PyrelDebug::autoTap && caster != nullptr) {
+    for (int tap = 0; tap < Shell::PyrelDebug::tapCount; ++tap) caster->CheckRaycast({0.0f, 0.0f, 0.0f});
+  }
+  VornValueGetter* value = PQ::Vorn::Value();
+  if (value != nullptr) value->SetActiveDps(0);
+  const bool countActive =
+      (caster != nullptr && caster->tapCount >= 2) || (value != nullptr && value->passiveDps() > 0);
+  ForEachUnlockedRoom([countActive](Room::RoomMain& room) { room.UpdatePerSecond(countActive); });
+  if (caster != nullptr) caster->tapCount = 1;
+  ReduceBuildingProgress(1);
+  if (Reward::RewardMain* rewards = PQ::Rewards()) rewards->UpdatePerSecond();
+}
+
+void VornModifier::FasterCycle() {
+  const Reward::RewardMain* rewards = PQ::Rewards();
+  float step = tapTimeReduction * (rewards != nullptr ? rewards->bonusEffect.tapSpeed : 1.0f);
+  // Both draws are made once per tap, so every room sees the same step and the same double.
+  if (Engine::Random::Value() < GetBonusEffect(FacilityEffectType::DoubleTapChance)) step *= 2.0f;
+  const bool isDouble = Engine::Random::Value() < GetBonusEffect(FacilityEffectType::DoubleCollectChance);
+  ForEachUnlockedRoom([step, isDouble](Room::RoomMain& room) { room.FasterCycle(step, isDouble); });
+}
+
+void VornModifier::OfflineIncrement(std::int64_t second) {
+  ReduceBuildingProgress(second);
+  ForEachUnlockedRoom([second](Room::RoomMain& room) { room.OfflineIncrement(second); });
+  if (Reward::RewardMain* rewards = PQ::Rewards()) rewards->ReduceRewardDuration(second);
+}
+
+Engine::Routine VornModifier::ScalingBuilding(int id) {
+  VornMain* main = PQ::Vorn::Main();
+  if (main == nullptr || !main->buildings.contains(id)) co_return;
+  BuildingAttribute building = main->buildings[id];
+  Engine::Ref<VornBuildingConstruct> site = Site(id);
+  if (Engine::GameObject* object = building.transform.Get()) object->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+  for (const Engine::Ref<Room::RoomMain>& room : building.rooms) {
+    if (room && room->content) room->content->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+  }
+  if (site) {
+    Engine::Ref<Engine::Animation> clip = site->builtAnimation;
+    if (clip && clip->Play(VornBuildingConstruct::ANIM_CONSTRUCT_FINISH)) {
+      while (clip && clip->isPlaying()) co_await Engine::NextFrame{};
+    }
+  }
+  if (site) Engine::Object::Destroy(&site->gameObject());
+  if (static_cast<std::size_t>(id) < constructElements.size()) constructElements[static_cast<std::size_t>(id)].control = nullptr;
+
+  Engine::Ref<Engine::Animation> anim = building.anim;
+  if (anim && anim->Play()) {
+    while (anim && anim->isPlaying()) co_await Engine::NextFrame{};
+  }
+  // The reveal ends at full size whatever the clip's last sample was.
+  if (Engine::GameObject* object = building.transform.Get()) object->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  for (const Engine::Ref<Room::RoomMain>& room : building.rooms) {
+    if (!room) continue;
+    if (room->content) room->content->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (Room::RoomDecorator* props = room->decorator()) props->SetPropsVisibility(true);
+  }
 }
 
 void VornModifier::Prestige() {
@@ -130,6 +257,9 @@ void VornModifier::Prestige() {
       if (room != nullptr) {
         room->HasPrestiged();
         room->LockRoom();
+        if (b > 0) {
+          if (Room::RoomUI* ui = room->managerUI()) ui->gameObject().SetActive(false);
+        }
       } else if (static_cast<std::size_t>(slot) < rooms.size()) {
         Room::RoomMain::ResetRecordForPrestige(rooms[static_cast<std::size_t>(slot)]);
       }
@@ -206,16 +336,32 @@ void VornModifier::FinishBuilding(int id, bool instant) {
   if (Analytics::AnalyticsMain* analytics = PQ::Analytics()) {
     analytics->TrackCount("building" + std::to_string(id + 1) + ".unlock", 1);
   }
+  VornMain* main = PQ::Vorn::Main();
+  if (main != nullptr) {
+    main->AddBuilding(id);
+    if (const auto* rooms = main->GetRoomsByBuildingId(id)) {
+      for (const Engine::Ref<Room::RoomMain>& room : *rooms) {
+        if (!room) continue;
+        if (Room::RoomDecorator* props = room->decorator()) props->SetPropsVisibility(false);
+      }
+    }
+  }
   const Database::DatabaseMain* database = PQ::Database();
   const std::size_t next = static_cast<std::size_t>(id) + 1;
-  VornMain* main = PQ::Vorn::Main();
   if (main != nullptr && database != nullptr && next < database->buildings().size() && next < data.buildings.size() &&
       data.buildings[next].isReadyToUnlock) {
     main->AddBuildingConstruct(static_cast<int>(next));
   }
+  if (Camera::CameraPagination* pager = PQ::Camera::Page()) pager->SetContentPosition(id);
+  // The site stays until the reveal has played its finish clip.
+  if (main != nullptr && main->buildings.contains(id)) {
+    StartCoroutine(ScalingBuilding(id));
+  } else {
+    RemoveSite(id);
+  }
   if (missions != nullptr) missions->ProgressMission(UserData::MissionCategory::OwnBuilding, 1, 1);
   UserDataManager::Save(true);
-  RemoveSite(id);
+  if (main != nullptr) std::erase(main->constructedBuildingIds, id);
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Vorn

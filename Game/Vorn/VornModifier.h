@@ -1,12 +1,14 @@
 #pragma once
 // The economy modifier of the game scene: the bonus model (what collected facilities, and the
-// tenants that strengthen them, add to each facility effect) and the save side of a rank-up
-// reset of the complex.
+// tenants that strengthen them, add to each facility effect), the once-per-second economy tick,
+// screen taps, offline time, building constructions with the reveal of a finished building,
+// and the complex part of a rank-up reset.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "Engine/Core/Routine.h"
 #include "Game/Database/FacilityEffectType.h"
 #include "Game/Template/Singleton.h"
 #include "Game/UserData/FacilityProgress.h"
@@ -45,6 +47,17 @@ class VornModifier : public Template::Singleton<VornModifier> {
   void ApplyFacilityEffect(const UserData::FacilityProgress& progress, bool isOnce = true);
   /// Recomputes the total of `effect` from the owned facilities and their tenant bonuses.
   void RecalculateFacilityBonus(Database::FacilityEffectType effect);
+  /// Lets the unlocked rooms (and for prices the sites) take up a changed total of `effect`;
+  /// `All` refreshes everything.
+  void RecalculateFacilityImpact(Database::FacilityEffectType effect);
+
+  /// The economy tick, once per second: the active income of the second, the rooms' second,
+  /// the tap multiplier back to 1 and the construction countdown.
+  void UpdatePerSecond();
+  /// One screen tap: every unlocked room's bar advances by the same step.
+  void FasterCycle();
+  /// Offline time: constructions and rooms run on by `second`.
+  void OfflineIncrement(std::int64_t second);
 
   /// The complex part of a rank-up: running constructions are dropped, every room of the built
   /// buildings is reset and locked, every building but the first is taken away, and the money
@@ -60,6 +73,9 @@ class VornModifier : public Template::Singleton<VornModifier> {
   /// Builds building `id`; `instant` when it was paid without a countdown. A built building is
   /// never built again.
   void FinishBuilding(int id, bool instant);
+  /// The reveal of a finished building: the site's finish clip, then the building's own clip,
+  /// then its rooms at full size with their props. The site is destroyed after its clip.
+  Engine::Routine ScalingBuilding(int id);
 
  private:
   VornBuildingConstruct* Site(int id) const;

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "Game/Room/RoomUpgrader.h"
 #include "tests/Game/Bands/BandFixture.h"
 
 namespace {
 
 using BandTesting::ConstantCurveValue;
+using Halvex::Vadozu::Pyrel::Room::RoomUpgrader;
 using BandTesting::kIncomeExps;
 using BandTesting::kInitialIncome;
 
@@ -217,10 +219,12 @@ TEST_F(RoomIncomeTest, RentPastTheLargestDoubleIsCappedNotNaN) {
 TEST_F(RoomIncomeTest, NoRentWithoutTablesData) {
   RoomProgress& record = UserDataManager::data.buildings[0].rooms[0];
   record.level = 1;
-  RoomMain& room = Engine::GameObject::Create("Room").AddComponent<RoomMain>();
+  Engine::GameObject& object = Engine::GameObject::Create("Room");
+  RoomMain& room = object.AddComponent<RoomMain>();
+  RoomUpgrader& seller = object.AddComponent<RoomUpgrader>();
   room.AssignInitialValue(99, 0, 0);  // no such row
   EXPECT_EQ(room.GetIncomeWithoutTenant(false), 0.0);
-  EXPECT_EQ(room.GetUpgradePrice(1), kCap);
+  EXPECT_EQ(seller.GetUpgradePrice(1), kCap);
 }
 
 }  // namespace

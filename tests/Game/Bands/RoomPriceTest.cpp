@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Game/Room/RoomUpgrader.h"
 #include "tests/Game/Bands/BandFixture.h"
 
 namespace {
@@ -21,7 +22,22 @@ double P10(int exponent) { return std::pow(10.0, exponent); }
 double P4(int exponent) { return std::pow(4.0, exponent); }
 double Round(double value) { return std::nearbyint(value); }
 
-class RoomPriceTest : public BandTesting::BandFixture {};
+using Halvex::Vadozu::Pyrel::Room::RoomUpgrader;
+
+class RoomPriceTest : public BandTesting::BandFixture {
+ protected:
+  /// The seller on a room of the complex, the room set up as CreateRoom does.
+  RoomUpgrader& CreateSeller(int building, int slot, int level, int staffLevel = 0) {
+    RoomProgress& record = Record(building, slot);
+    record.level = level;
+    record.staffLevel = staffLevel;
+    Engine::GameObject& object = Engine::GameObject::Create("Room");
+    RoomMain& room = object.AddComponent<RoomMain>();
+    RoomUpgrader& seller = object.AddComponent<RoomUpgrader>();
+    room.AssignInitialValue(building * 5 + slot, slot, building);
+    return seller;
+  }
+};
 
 TEST_F(RoomPriceTest, UpgradePriceFollowsTheBandOfTheLevel) {
   // Building 0: price exponents 5, 7, ..., 23; past them 25, 27, 30 (steps 2, 2, 3).
@@ -47,9 +63,9 @@ TEST_F(RoomPriceTest, UpgradePriceFollowsTheBandOfTheLevel) {
   };
   for (const Case& cs : cases) {
     SCOPED_TRACE("level " + std::to_string(cs.level));
-    EXPECT_DOUBLE_EQ(CreateRoom(0, 0, 1).GetUpgradePrice(cs.level), Round(cs.base));
+    EXPECT_DOUBLE_EQ(CreateSeller(0, 0, 1).GetUpgradePrice(cs.level), Round(cs.base));
   }
-  EXPECT_EQ(CreateRoom(0, 0, 1).GetUpgradePrice(1), 29062.0);
+  EXPECT_EQ(CreateSeller(0, 0, 1).GetUpgradePrice(1), 29062.0);
 }
 
 TEST_F(RoomPriceTest, UpgradeDiscountComesOffTheRoundedPrice) {
@@ -66,7 +82,7 @@ TEST_F(RoomPriceTest, UpgradeDiscountComesOffTheRoundedPrice) {
     SCOPED_TRACE(std::to_string(c.discount) + (c.zeroToOne ? " level 1 at curve 0" : " constant curves"));
     LoadTables(c.zeroToOne ? BandTesting::Curves::ZeroToOne : BandTesting::Curves::ConstantPerBand);
     SetBonus(FacilityEffectType::UpgradeDiscount, c.discount);
-    EXPECT_NEAR(CreateRoom(0, 0, 1).GetUpgradePrice(1), c.expected, 1e-3);
+    EXPECT_NEAR(CreateSeller(0, 0, 1).GetUpgradePrice(1), c.expected, 1e-3);
   }
 }
 
@@ -75,11 +91,11 @@ TEST_F(RoomPriceTest, APriceThatOverflowsIsTheCapAndNeverAffordable) {
   // Building 2: band 10 of the price is infinite, band 11 infinity less infinity.
   for (int level : {1001, 1101, 1250}) {
     SCOPED_TRACE(level);
-    const double price = CreateRoom(2, 0, 1).GetUpgradePrice(level);
+    const double price = CreateSeller(2, 0, 1).GetUpgradePrice(level);
     EXPECT_EQ(price, kCap);
     EXPECT_FALSE(value_->IsEnoughMoney(price, "")) << "money at the cap still does not pay the cap";
   }
-  EXPECT_TRUE(value_->IsEnoughMoney(CreateRoom(2, 0, 1).GetUpgradePrice(1000), ""));
+  EXPECT_TRUE(value_->IsEnoughMoney(CreateSeller(2, 0, 1).GetUpgradePrice(1000), ""));
 }
 
 TEST_F(RoomPriceTest, StaffPriceIsTheNextLevelsPriceLessTheDiscount) {
@@ -96,7 +112,7 @@ TEST_F(RoomPriceTest, StaffPriceIsTheNextLevelsPriceLessTheDiscount) {
     SetBonus(FacilityEffectType::UpgradeDiscount, c.discount);
     for (int staffLevel = 0; staffLevel <= 5; ++staffLevel) {
       SCOPED_TRACE(std::to_string(c.discount) + " staff " + std::to_string(staffLevel));
-      EXPECT_NEAR(CreateRoom(0, 1, 1, staffLevel).GetStaffCost(), c.byStaffLevel[static_cast<std::size_t>(staffLevel)], 1e-4);
+      EXPECT_NEAR(CreateSeller(0, 1, 1, staffLevel).GetStaffCost(), c.byStaffLevel[static_cast<std::size_t>(staffLevel)], 1e-4);
     }
   }
 }

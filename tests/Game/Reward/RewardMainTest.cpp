@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ObjectTemplate.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Game/Database/PeriodicRewardDB.h"
+#include "Game/Database/ShopDB.h"
+#include "Game/UserData/UserDataManager.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -39,6 +44,88 @@ TEST_F(RewardMainTest, OnlyTheNamedSlotIsMarkedDelayed) {
   for (const auto& effect : rewards.currentEffects()) EXPECT_FALSE(effect.isDelayed);
   rewards.SetEffectDelayed(2);
   for (int slot = 0; slot < 4; ++slot) EXPECT_EQ(rewards.currentEffects()[slot].isDelayed, slot == 2) << slot;
+}
+
+}  // namespace
+
+namespace {
+
+using Halvex::Vadozu::Pyrel::Database::PeriodicRewardDB;
+using Halvex::Vadozu::Pyrel::Database::RewardType;
+using Halvex::Vadozu::Pyrel::UserData::UserDataManager;
+
+PeriodicRewardDB Boost(int id, RewardType type, double value, float duration) {
+  PeriodicRewardDB reward;
+  reward.id = id;
+  reward.effectType = type;
+  reward.value = value;
+  reward.duration = duration;
+  return reward;
+}
+
+class RewardBoostTest : public Testing::EngineFixture {
+ protected:
+  RewardBoostTest() {
+    UserDataManager::data = {};
+    StepFrame();  // the slots exist from the first frame
+  }
+  RewardMain& rewards_ = Engine::GameObject::Create("Rewards").AddComponent<RewardMain>();
+};
+
+TEST_F(RewardBoostTest, BoostsMultiplyOncePerSlotAndEndingOneRestoresTheOther) {
+  UserDataManager::data.effects[10] = 600;
+  rewards_.StartEffect(Boost(10, RewardType::IncomeMultiplier, 2, 3600), true);
+  rewards_.StartEffect(Boost(3, RewardType::IncomeMultiplier, 2, 30), false);
+  EXPECT_FLOAT_EQ(rewards_.bonusEffect.income, 4);
+  EXPECT_FLOAT_EQ(rewards_.currentEffects()[0].duration, 600) << "a bought boost runs for its merged seconds";
+
+  rewards_.ReduceRewardDuration(10);
+  rewards_.StartEffect(Boost(3, RewardType::IncomeMultiplier, 2, 30), false);
+  EXPECT_FLOAT_EQ(rewards_.bonusEffect.income, 4) << "a restart does not multiply again";
+  EXPECT_FLOAT_EQ(rewards_.currentEffects()[1].duration, 30);
+  EXPECT_FLOAT_EQ(UserDataManager::data.effects.at(10), 590);
+
+  for (int second = 0; second < 30; ++second) rewards_.UpdatePerSecond();
+  EXPECT_FALSE(rewards_.currentEffects()[1].isActive);
+  EXPECT_FLOAT_EQ(rewards_.bonusEffect.income, 2);
+  EXPECT_TRUE(rewards_.currentEffects()[0].isActive);
+}
+
+TEST_F(RewardBoostTest, OfflineSecondsPastABoughtBoostEndItAndDropItsSaveEntry) {
+  UserDataManager::data.effects[10] = 3600;
+  rewards_.StartEffect(Boost(10, RewardType::TapSpeedMultiplier, 3, 3600), true);
+  ASSERT_FLOAT_EQ(rewards_.bonusEffect.tapSpeed, 3);
+  rewards_.ReduceRewardDuration(7200);
+  EXPECT_FLOAT_EQ(rewards_.bonusEffect.tapSpeed, 1);
+  EXPECT_FALSE(rewards_.currentEffects()[2].isActive);
+  EXPECT_FALSE(UserDataManager::data.effects.contains(10));
+}
+
+TEST_F(RewardBoostTest, ASavedBoughtBoostResumesOnTheFirstFrame) {
+  using Halvex::Vadozu::Pyrel::Database::ShopDB;
+  ShopDB shop;
+  shop.id = 10;
+  shop.effectType = RewardType::IncomeMultiplier;
+  shop.value = 2;
+  rewards_.ContinueEffect(shop, 120);
+  EXPECT_FLOAT_EQ(rewards_.bonusEffect.income, 2);
+  EXPECT_TRUE(rewards_.currentEffects()[0].isActive);
+  shop.effectType = RewardType::AmountOfGem;
+  rewards_.ContinueEffect(shop, 120);
+  EXPECT_FLOAT_EQ(rewards_.bonusEffect.income, 2) << "only multipliers resume";
+}
+
+TEST_F(RewardBoostTest, ASixthStarWhileFivePlayPlaysNothing) {
+  Engine::ObjectTemplate::Register("Test/Star", [](Engine::GameObject& root) {
+    root.AddComponent<Engine::ParticleSystem>().SetPlayOnAwake(false);
+  });
+  rewards_.starPrefab = "Test/Star";
+  rewards_.PoolStar();
+  for (int star = 0; star < RewardMain::STAR_POOL_SIZE; ++star) rewards_.SpawnStar({static_cast<float>(star), 0, 0});
+  for (const auto& star : rewards_.starPools()) EXPECT_TRUE(star->isPlaying());
+  EXPECT_FLOAT_EQ(rewards_.starPools().back()->transform().position().x, 0) << "the last free star plays first";
+  rewards_.SpawnStar({9, 0, 0});
+  EXPECT_TRUE(log_.Contains("No pooled star has available yet!"));
 }
 
 }  // namespace

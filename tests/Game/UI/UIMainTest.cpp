@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/ObjectTemplate.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Asset/AssetChanger.h"
 #include "Game/UserData/UserDataManager.h"
@@ -47,5 +48,51 @@ TEST_P(UIMainRankTest, TheHeaderShowsTheRankAndABadgeThatStopsAt49) {
 INSTANTIATE_TEST_SUITE_P(Levels, UIMainRankTest,
                          ::testing::Values(RankCase{0, "0", "0"}, RankCase{48, "48", "48"}, RankCase{49, "49", "49"},
                                            RankCase{50, "50", "49"}, RankCase{120, "120", "49"}));
+
+class UIMainEffectTest : public Testing::EngineFixture {
+ protected:
+  UIMainEffectTest() {
+    Engine::ObjectTemplate::Register("Tests/Effects/Coin", [](Engine::GameObject&) {});
+    Engine::ObjectTemplate::Register("Tests/Effects/Splash", [](Engine::GameObject&) {});
+    display_.collectEffectPrefab = "Tests/Effects/Coin";
+    display_.tapEffectPrefab = "Tests/Effects/Splash";
+    display_.effectParent = &effects_;
+  }
+
+  static int Active(const std::vector<Engine::Ref<Engine::GameObject>>& pool) {
+    int active = 0;
+    for (const auto& effect : pool) active += effect->activeSelf() ? 1 : 0;
+    return active;
+  }
+
+  UIMain& display_ = Engine::GameObject::Create("HUD").AddComponent<UIMain>();
+  Engine::GameObject& effects_ = Engine::GameObject::Create("Effects");
+};
+
+TEST_F(UIMainEffectTest, AnEffectReusesTheFirstIdleOneOfItsPoolAndIsDrawnOnTop) {
+  display_.SpawnEffect({1, 2, 0}, Halvex::Vadozu::Pyrel::UI::ScreenEffect::Collect);
+  display_.SpawnEffect({3, 4, 0}, Halvex::Vadozu::Pyrel::UI::ScreenEffect::Collect);
+  display_.SpawnEffect({5, 6, 0}, Halvex::Vadozu::Pyrel::UI::ScreenEffect::Tap);
+  const auto& coins = display_.pooledEffects(Halvex::Vadozu::Pyrel::UI::ScreenEffect::Collect);
+  ASSERT_EQ(coins.size(), 2u);
+  EXPECT_EQ(display_.pooledEffects(Halvex::Vadozu::Pyrel::UI::ScreenEffect::Tap).size(), 1u);
+  EXPECT_EQ(coins[1]->transform().position(), (Engine::Vector3{3, 4, 0}));
+  EXPECT_EQ(coins[0]->transform().parent(), &effects_.transform());
+
+  coins[0]->SetActive(false);  // back in the pool
+  display_.SpawnEffect({7, 8, 0}, Halvex::Vadozu::Pyrel::UI::ScreenEffect::Collect);
+  EXPECT_EQ(coins.size(), 2u) << "the idle one is reused";
+  EXPECT_TRUE(coins[0]->activeSelf());
+  EXPECT_EQ(coins[0]->transform().position(), (Engine::Vector3{7, 8, 0}));
+  EXPECT_EQ(coins[0]->transform().GetSiblingIndex(), effects_.transform().childCount() - 1);
+}
+
+TEST_F(UIMainEffectTest, ABusyPoolGrowsTo56AndThenShowsNothingMore) {
+  for (int i = 0; i < 70; ++i) display_.SpawnEffect({0, 0, 0}, Halvex::Vadozu::Pyrel::UI::ScreenEffect::Tap);
+  const auto& splashes = display_.pooledEffects(Halvex::Vadozu::Pyrel::UI::ScreenEffect::Tap);
+  // It grows while it holds no more than 55.
+  EXPECT_EQ(splashes.size(), 56u);
+  EXPECT_EQ(Active(splashes), 56);
+}
 
 }  // namespace

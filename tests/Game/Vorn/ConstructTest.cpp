@@ -11,6 +11,8 @@
 #include "Game/Vorn/VornBuildingConstruct.h"
 #include "Game/Vorn/VornValueGetter.h"
 #include "tests/Game/Vorn/VornFixture.h"
+#include "Engine/Input/BoxCollider.h"
+#include "tests/Game/Vorn/ComplexFixture.h"
 
 namespace {
 
@@ -257,6 +259,53 @@ TEST(ConstructSoundTest, VolumeFallsWithDistanceFromThePage) {
     const float cameraX = 1.925f + page * (2 + c.pagesAway);
     EXPECT_NEAR(VornBuildingConstruct::SoundVolume(cameraX, 2, c.sfx), c.expected, 1e-5f);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class ConstructTemplateTest : public VornTesting::ComplexFixture {
+ protected:
+  ConstructTemplateTest() {
+    std::string rows = "[";
+    for (int b = 0; b < kBuildings; ++b) {
+      rows += (b ? "," : "") + std::string(R"({"id":")") + std::to_string(b) +
+              R"(","placeholder":"House","builtTime":60,"builtPrice":100,"incomeExps":[0],"upgradeRoomExps":[1],"unlockAtRank":0})";
+    }
+    std::ofstream(shipped_.File("Database/Building.json"), std::ios::binary) << rows + "]";
+    database_->LoadDatabase();
+    UserDataManager::data.buildings[1].isReadyToUnlock = true;
+    Generate();
+    StepFrame();
+  }
+};
+
+TEST_F(ConstructTemplateTest, APaidSitePlaysItsClipsBeforeTheConstructionView) {
+  VornBuildingConstruct* site = Site(1);
+  ASSERT_NE(site, nullptr);
+  EXPECT_TRUE(site->contentSale->activeSelf());
+  EXPECT_FALSE(site->contentConstruct->activeSelf());
+  EXPECT_EQ(site->salePriceLabel->text(), site->salePrice);
+  UserDataManager::data.money = 150;
+
+  ASSERT_TRUE(site->IsRaycasted());
+  EXPECT_DOUBLE_EQ(UserDataManager::data.money, 50);
+  StepFrame();
+  EXPECT_TRUE(site->builtAnimation->IsPlaying(VornBuildingConstruct::ANIM_SIGN_TAPPED));
+  EXPECT_FALSE(site->isConstructing()) << "the sign's clip plays first";
+  EXPECT_FALSE(site->IsRaycasted()) << "a second tap meanwhile charges nothing";
+  EXPECT_DOUBLE_EQ(UserDataManager::data.money, 50);
+
+  StepSeconds(0.6);
+  EXPECT_TRUE(site->isConstructing());
+  EXPECT_TRUE(site->builtAnimation->IsPlaying(VornBuildingConstruct::ANIM_CONSTRUCT_START));
+  EXPECT_FALSE(site->contentSale->activeSelf());
+  EXPECT_TRUE(site->contentConstruct->activeSelf());
+  EXPECT_TRUE(site->dust->activeSelf());
+  EXPECT_FLOAT_EQ(site->GetComponent<Engine::BoxCollider>()->offset().y, VornBuildingConstruct::CONSTRUCT_COLLIDER_Y);
+  StepSeconds(0.6);
+  EXPECT_FALSE(site->builtAnimation->isPlaying());
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <filesystem>
+#include <fstream>
 
 #include "Game/Room/RoomMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "tests/Game/Vorn/VornFixture.h"
+#include "tests/Game/Vorn/ComplexFixture.h"
 
 namespace {
 
@@ -270,6 +273,53 @@ TEST_F(VornMainTest, PrestigeLocksTheRoomsTheSceneShowsAndKeepsTheFirstBuilding)
       EXPECT_FALSE(data.buildings[b].rooms[slot].isFilled);
       EXPECT_FALSE(data.buildings[b].rooms[slot].isLeaved);
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class VornMainWallpaperTest : public VornTesting::ComplexFixture {
+ protected:
+  VornMainWallpaperTest() {
+    for (const char* id : {"1", "6"}) {
+      const std::filesystem::path file = shipped_.File(std::string("Wallpaper/") + id + ".json");
+      std::filesystem::create_directories(file.parent_path());
+      std::ofstream(file, std::ios::binary) << R"({"textureName":"wall_)" + std::string(id) + R"("})";
+    }
+    database_->LoadDatabase();
+  }
+
+  std::string Texture(std::size_t material) const {
+    return main_->roomMaterials[material]->GetTexture(VornMain::ROOM_TEXTURE_SLOT);
+  }
+};
+
+TEST_F(VornMainWallpaperTest, TheWallpaperGoesIntoBothMaterialsOfItsBuildingOnly) {
+  UserDataManager::data.buildings[0].wallpaper = 6;
+  Generate();
+  ASSERT_EQ(main_->roomMaterials.size(), 8u);
+  EXPECT_EQ(Texture(0), "wall_6");
+  EXPECT_EQ(Texture(1), "wall_6");
+  EXPECT_EQ(Texture(2), "");
+
+  struct Case {
+    int building;
+    int wallpaper;
+    std::vector<std::string> expected;  // materials 0 to 3
+  };
+  const std::vector<Case> cases = {
+      {1, 1, {"wall_6", "wall_6", "wall_1", "wall_1"}},
+      {0, 1, {"wall_1", "wall_1", "wall_1", "wall_1"}},
+      // An unknown wallpaper leaves what the rooms show.
+      {1, 42, {"wall_1", "wall_1", "wall_1", "wall_1"}},
+      {0, 6, {"wall_6", "wall_6", "wall_1", "wall_1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.building) + "/" + std::to_string(c.wallpaper));
+    main_->RefreshWallpaper(c.building, c.wallpaper);
+    for (std::size_t m = 0; m < c.expected.size(); ++m) EXPECT_EQ(Texture(m), c.expected[m]) << m;
   }
 }
 

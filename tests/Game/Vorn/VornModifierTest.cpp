@@ -6,9 +6,13 @@
 #include <map>
 #include <string>
 #include <vector>
+#include <filesystem>
+#include <fstream>
 
 #include "Game/Shell/PQ.h"
 #include "tests/Game/Vorn/VornFixture.h"
+#include "Game/Shell/Formatter.h"
+#include "tests/Game/Vorn/ComplexFixture.h"
 
 namespace {
 
@@ -105,6 +109,55 @@ TEST_F(VornModifierTest, ARecordWithoutATableRowIsReportedAndIgnored) {
   EXPECT_TRUE(modifier_->facilityBonusFromTenants.empty());
   EXPECT_TRUE(log_.Contains("\"gone\""));
   EXPECT_TRUE(log_.Contains("\"nobody\""));
+}
+
+}  // namespace
+
+namespace {
+
+// A purchase discount card and a priced building 1 whose site stands.
+class VornModifierImpactTest : public VornTesting::ComplexFixture {
+ protected:
+  VornModifierImpactTest() {
+    std::string rows = "[";
+    for (int b = 0; b < kBuildings; ++b) {
+      rows += (b ? "," : "") + std::string(R"({"id":")") + std::to_string(b) +
+              R"(","placeholder":"House","builtTime":10,"builtPrice":400,"incomeExps":[0],"upgradeRoomExps":[1],"unlockAtRank":0})";
+    }
+    Write("Database/Building.json", rows + "]");
+    Write("Database/Facility.json",
+          VornTesting::Rows({VornTesting::FacilityRow("f1", "IncomeBonus", 0.1f),
+                             VornTesting::FacilityRow("d1", "PurchaseDiscount", 0.25f),
+                             VornTesting::FacilityRow("g1", "GoldTenantSlower", 5.0f)}));
+    database_->LoadDatabase();
+    UserDataManager::data.buildings[1].isReadyToUnlock = true;
+    Generate();
+    StepFrame();
+  }
+
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(shipped_.File(path), std::ios::binary) << text;
+  }
+};
+
+TEST_F(VornModifierImpactTest, APurchaseDiscountCardRepricesTheSiteAtOnce) {
+  auto* site = Site(1);
+  ASSERT_NE(site, nullptr);
+  ASSERT_DOUBLE_EQ(site->builtPrice(), 400);
+  struct Case {
+    const char* id;
+    double price;  // 400 less 400 × the discount total
+  };
+  // Another effect changes no price; each discount level takes a further 0.25.
+  for (const Case c : {Case{"g1", 400}, Case{"d1", 300}, Case{"f1", 300}, Case{"d1", 200}}) {
+    SCOPED_TRACE(c.id);
+    FacilityProgress card;
+    card.id = c.id;
+    card.level = 1;
+    modifier_->ApplyFacilityEffect(card, true);
+    EXPECT_DOUBLE_EQ(site->builtPrice(), c.price);
+    EXPECT_EQ(site->salePrice, Halvex::Vadozu::Pyrel::Shell::Formatter::DoubleToCurrency(c.price, false));
+  }
 }
 
 }  // namespace

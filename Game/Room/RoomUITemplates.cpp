@@ -1,0 +1,151 @@
+#include "Game/Room/RoomUITemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Animation.h"
+#include "Engine/Render/AnimationClip.h"
+#include "Engine/Render/ParticleSystem.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Slider.h"
+#include "Engine/UI/Text.h"
+
+namespace Halvex::Vadozu::Pyrel::Room {
+
+namespace {
+
+using RT = RoomUITemplates;
+
+Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent) {
+  Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
+  Engine::RectTransform::Of(object);
+  return object;
+}
+
+Engine::Text& TextWidget(const std::string& name, Engine::GameObject& parent) {
+  return Widget(name, parent).AddComponent<Engine::Text>();
+}
+
+void SetScale(Engine::GameObject& object, float scale) { object.transform().SetLocalScale({scale, scale, 1.0f}); }
+
+// Clips are shared data, built once and used by every entry.
+struct EntryClips {
+  std::shared_ptr<Engine::AnimationClip> idle;
+  std::shared_ptr<Engine::AnimationClip> show;
+  std::shared_ptr<Engine::AnimationClip> pulse;
+};
+
+const EntryClips& Clips() {
+  static const EntryClips clips = [] {
+    EntryClips made;
+    made.idle = std::make_shared<Engine::AnimationClip>(RoomUI::IDLE_CLIP, RT::IDLE_LENGTH, Engine::WrapMode::Loop);
+    made.idle->SetCurve("", Engine::AnimationCurve::Constant(0.0f, RT::IDLE_LENGTH, 1.0f), SetScale);
+    made.show = std::make_shared<Engine::AnimationClip>(RT::SHOW_CLIP, RT::SHOW_LENGTH, Engine::WrapMode::Once);
+    Engine::AnimationCurve grow;
+    grow.AddKey(0.0f, 0.0f);
+    grow.AddKey(RT::SHOW_LENGTH * 0.7f, 1.1f);
+    grow.AddKey(RT::SHOW_LENGTH, 1.0f);
+    made.show->SetCurve("", grow, SetScale);
+    made.pulse = std::make_shared<Engine::AnimationClip>("button_pulse", 0.3f, Engine::WrapMode::Once);
+    Engine::AnimationCurve pulse;
+    pulse.AddKey(0.0f, 1.0f);
+    pulse.AddKey(0.15f, 1.1f);
+    pulse.AddKey(0.3f, 1.0f);
+    made.pulse->SetCurve("", pulse, SetScale);
+    return made;
+  }();
+  return clips;
+}
+
+Engine::Animation& PulseAnimation(Engine::GameObject& object) {
+  Engine::Animation& animation = object.AddComponent<Engine::Animation>();
+  animation.AddClip(Clips().pulse);
+  animation.SetPlayOnEnable(false);
+  return animation;
+}
+
+Engine::Slider& SliderWidget(const std::string& name, Engine::GameObject& parent, Engine::Image** fillImage) {
+  Engine::GameObject& object = Widget(name, parent);
+  Engine::Slider& slider = object.AddComponent<Engine::Slider>();
+  Engine::GameObject& fill = Widget("Fill", object);
+  *fillImage = &fill.AddComponent<Engine::Image>();
+  slider.SetFillRect(&Engine::RectTransform::Of(fill));
+  return slider;
+}
+
+}  // namespace
+
+RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
+  Engine::GameObject& root = Widget("Room " + std::to_string(slot), parent);
+  // The entry component comes before its animation so that it sees the clip still playing
+  // when the entry is hidden.
+  RoomUI& ui = root.AddComponent<RoomUI>();
+  Engine::Animation& anim = root.AddComponent<Engine::Animation>();
+  anim.AddClip(Clips().idle);
+  anim.AddClip(Clips().show);
+  anim.SetDefaultClip(Clips().idle);
+  ManagerContent& content = ui.content;
+  content.anim = &anim;
+
+  ui.number = &TextWidget("Number", root);
+  Engine::GameObject& unlock = Widget("Unlock", root);
+  ui.unlockSprite = &unlock.AddComponent<Engine::Image>();
+  ui.unlockButton = &unlock.AddComponent<Engine::Button>();
+  ui.unlockButton->SetTargetGraphic(ui.unlockSprite);
+  ui.unlockPrice = &TextWidget("Price", unlock);
+
+  Engine::GameObject& panel = Widget("Content", root);
+  content.parent = &panel;
+  Engine::Text& level = TextWidget("Level", panel);
+  content.level = &level;
+  content.levelAnimation = &PulseAnimation(level.gameObject());
+  content.income = &TextWidget("Income", panel);
+  content.starEffect = &Widget("Star Effect", panel).AddComponent<Engine::ParticleSystem>(0.6f, 0.0f, 12);
+
+  Engine::Image* barFill = nullptr;
+  Engine::Slider& bar = SliderWidget("Bar", panel, &barFill);
+  content.bar = &bar;
+  content.barFill = barFill;
+  Engine::GameObject& autofill = Widget("Autofill", bar.gameObject());
+  autofill.SetActive(false);
+  content.autofillBar = &autofill;
+  content.autofillRect = &Engine::RectTransform::Of(Widget("Stripe", autofill));
+
+  Engine::GameObject& buttons = Widget("Buttons", panel);
+  content.buttonsAnimation = &PulseAnimation(buttons);
+
+  Engine::Image* milestoneFill = nullptr;
+  content.milestoneBar = &SliderWidget("Milestone", panel, &milestoneFill);
+  content.milestoneLevel = &TextWidget("Milestone Level", panel);
+
+  Engine::GameObject& upgrade = Widget("Upgrade", buttons);
+  content.upgradeSprite = &upgrade.AddComponent<Engine::Image>();
+  content.upgradeButton = &upgrade.AddComponent<Engine::Button>();
+  content.upgradeButton->SetTargetGraphic(content.upgradeSprite);
+  content.upgradeAnimation = &PulseAnimation(upgrade);
+  content.upgradeCount = &TextWidget("Count", upgrade);
+  content.upgradePrice = &TextWidget("Price", upgrade);
+
+  Engine::GameObject& action = Widget("Action", buttons);
+  content.actionSprite = &action.AddComponent<Engine::Image>();
+  content.actionButton = &action.AddComponent<Engine::Button>();
+  content.actionButton->SetTargetGraphic(content.actionSprite);
+  content.actionAnimation = &PulseAnimation(action);
+  Engine::GameObject& icon = Widget("Icon", action);
+  content.actionIcon = &icon.AddComponent<Engine::Image>();
+  content.iconAnimation = &icon.AddComponent<Engine::Animation>();
+  Engine::GameObject& staff = Widget("Staff", action);
+  staff.SetActive(false);
+  content.staffStuffs = &staff;
+  content.staffLevel = &TextWidget("Staff Level", staff);
+  content.staffPrice = &TextWidget("Staff Price", staff);
+
+  // Locked until its room says otherwise.
+  panel.SetActive(false);
+  return ui;
+}
+
+}  // namespace Halvex::Vadozu::Pyrel::Room
