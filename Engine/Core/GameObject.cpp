@@ -28,6 +28,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
   } else {
     scene.roots_.push_back(std::move(owned));
   }
+  StructureChanged();
   return object;
 }
 
@@ -37,6 +38,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
+  StructureChanged();
   if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
     Runtime& runtime = Runtime::Current();
     runtime.RegisterBehaviour(*behaviour);

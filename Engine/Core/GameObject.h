@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // A node of the scene tree: a name, an active flag, a layer, a Transform, components, and the
 // children it owns in sibling order.
 #include <memory>
@@ -19,6 +20,9 @@ class GameObject final : public Object {
  public:
   /// Creates an active object under `parent`, or at the root of the active scene.
   static GameObject& Create(std::string name, Transform* parent = nullptr);
+  /// Changes whenever an object gains or loses a component or a parent, so lookups along the
+  /// hierarchy can be kept while it stays the same.
+  static std::uint64_t structureRevision() { return structureRevision_; }
 
   ~GameObject() override;
 
@@ -85,6 +89,9 @@ class GameObject final : public Object {
   const ObjectTemplate* sourceTemplate() const { return template_; }
 
  private:
+  static void StructureChanged() { ++structureRevision_; }
+  inline static std::uint64_t structureRevision_ = 1;
+
   friend class Transform;
   friend class Scene;
   friend class Runtime;

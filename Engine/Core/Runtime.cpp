@@ -314,6 +314,7 @@ void Runtime::DestroyNow(GameObject& root) {
     for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
   }
   for (GameObject* g : subtree) g->destroying_ = true;
+  GameObject::StructureChanged();
   for (GameObject* g : subtree) {
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
       if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) Disable(*b);
@@ -335,6 +336,8 @@ void Runtime::DestroyNow(GameObject& root) {
   auto& siblings = Transform::SiblingsOf(root);
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &root; });
   if (it != siblings.end()) siblings.erase(it);
+  // Lookups made by the destroy hooks may have kept what is now gone.
+  GameObject::StructureChanged();
 }
 
 void Runtime::DestroyComponentNow(Component& component) {
@@ -349,10 +352,12 @@ void Runtime::DestroyComponentNow(Component& component) {
     if (b->awoken_) Guarded([&] { b->OnDestroy(); });
   }
   ReleaseObject(component);
+  GameObject::StructureChanged();
   CollectRoutines();
   auto& list = owner.components_;
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == &component; });
   if (it != list.end()) list.erase(it);
+  GameObject::StructureChanged();
 }
 
 void Runtime::DontDestroyOnLoad(GameObject& root) {

@@ -98,6 +98,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     self.parent_ = nullptr;
     self.scene_->roots_.push_back(std::move(owned));
   }
+  GameObject::StructureChanged();
 
   if (worldPositionStays) {
     localEuler_.z += worldRotation - worldRotationZ();

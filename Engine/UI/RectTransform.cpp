@@ -20,17 +20,28 @@ RectTransform& RectTransform::Of(GameObject& object) {
   return object.AddComponent<RectTransform>();
 }
 
+void RectTransform::RefreshLookups() const {
+  if (lookupRevision_ == GameObject::structureRevision()) return;
+  cachedCanvas_ = GetComponent<Canvas>();
+  cachedParentRect_ = nullptr;
+  if (const Transform* parent = transform().parent()) {
+    GameObject& object = parent->gameObject();
+    cachedParentRect_ = object.GetComponent<RectTransform>();
+    // A canvas always has a rectangle, even when nobody asked for it yet.
+    if (cachedParentRect_ == nullptr && object.GetComponent<Canvas>() != nullptr) cachedParentRect_ = &Of(object);
+  }
+  // Read after the lookups: adding the parent's rectangle changed the hierarchy's revision.
+  lookupRevision_ = GameObject::structureRevision();
+}
+
 RectTransform* RectTransform::parentRect() const {
-  const Transform* parent = transform().parent();
-  if (parent == nullptr) return nullptr;
-  GameObject& object = parent->gameObject();
-  if (auto* rect = object.GetComponent<RectTransform>()) return rect;
-  // A canvas always has a rectangle, even when nobody asked for it yet.
-  return object.GetComponent<Canvas>() != nullptr ? &Of(object) : nullptr;
+  RefreshLookups();
+  return cachedParentRect_;
 }
 
 bool RectTransform::DrivenCanvas(const Canvas*& canvas) const {
-  canvas = GetComponent<Canvas>();
+  RefreshLookups();
+  canvas = cachedCanvas_;
   return canvas != nullptr && canvas->renderMode() == RenderMode::ScreenSpaceOverlay && canvas->isRootCanvas();
 }
 
@@ -104,6 +115,15 @@ void RectTransform::EnsureLayout() const {
 void RectTransform::SetAnchorMin(Vector2 value) {
   EnsureLayout();
   anchorMin_ = value;
+  Invalidate();
+  EnsureLayout();
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  EnsureLayout();
+  if (min == anchorMin_ && max == anchorMax_) return;
+  anchorMin_ = min;
+  anchorMax_ = max;
   Invalidate();
   EnsureLayout();
 }

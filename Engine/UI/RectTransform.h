@@ -35,6 +35,8 @@ class RectTransform final : public Component {
   void SetAnchorMin(Vector2 value);
   Vector2 anchorMax() const { return anchorMax_; }
   void SetAnchorMax(Vector2 value);
+  /// Both anchors in one layout pass (a slider's fill moves them every frame).
+  void SetAnchors(Vector2 min, Vector2 max);
   Vector2 pivot() const { return pivot_; }
   void SetPivot(Vector2 value);
   Vector2 anchoredPosition() const;
@@ -74,6 +76,7 @@ class RectTransform final : public Component {
   void UpdateLayout() const { EnsureLayout(); }
 
  private:
+  void RefreshLookups() const;
   void EnsureLayout() const;
   // Applies a change made by a setter: the cached layout is recomputed from the new settings.
   void Invalidate() { dirty_ = true; }
@@ -93,6 +96,10 @@ class RectTransform final : public Component {
   mutable std::uint64_t parentRevision_ = 0;
   mutable Vector2 drivenScreen_{};
   mutable float drivenScale_ = 0.0f;
+  // The parent's rectangle and this object's canvas, looked up again when the hierarchy changes.
+  mutable std::uint64_t lookupRevision_ = 0;
+  mutable RectTransform* cachedParentRect_ = nullptr;
+  mutable const Canvas* cachedCanvas_ = nullptr;
   mutable bool valid_ = false;
   mutable bool dirty_ = true;
 };

@@ -83,8 +83,7 @@ void Slider::UpdateVisuals() {
     Vector2 high = fill->anchorMax();
     UIMath::Set(low, a, reversed() ? 1.0f - n : 0.0f);
     UIMath::Set(high, a, reversed() ? 1.0f : n);
-    fill->SetAnchorMin(low);
-    fill->SetAnchorMax(high);
+    fill->SetAnchors(low, high);
   }
   if (RectTransform* handle = handleRect_.Get()) {
     const float at = reversed() ? 1.0f - n : n;
@@ -92,8 +91,7 @@ void Slider::UpdateVisuals() {
     Vector2 high = handle->anchorMax();
     UIMath::Set(low, a, at);
     UIMath::Set(high, a, at);
-    handle->SetAnchorMin(low);
-    handle->SetAnchorMax(high);
+    handle->SetAnchors(low, high);
   }
 }
 

@@ -204,4 +204,19 @@ TEST_F(RectTransforms, ScaleAndRotationOfTheTransformApplyToCornersAndHits) {
   EXPECT_FALSE(box.ContainsScreenPoint({450, 640}));
 }
 
+TEST_F(RectTransforms, AParentsRectangleIsLookedUpAgainWhenTheHierarchyChanges) {
+  auto& canvas = MakeCanvas("Canvas");
+  auto& left = MakeRect("Left", canvas.transform(), {100, 100}, {200, 200});
+  auto& item = MakeRect("Item", left.transform(), {100, 100}, {20, 20});
+  ASSERT_EQ(item.parentRect(), &left);
+
+  // A rectangle that goes away is never handed out again.
+  Engine::Object::Destroy(left);
+  StepFrame();
+  EXPECT_EQ(item.parentRect(), nullptr);
+
+  item.transform().SetParent(&canvas.transform(), false);
+  EXPECT_EQ(item.parentRect(), &Engine::RectTransform::Of(canvas.gameObject()));
+}
+
 }  // namespace
