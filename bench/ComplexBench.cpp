@@ -1,0 +1,204 @@
+// Cost of the complex once the scene stands: the per-frame step of every room and the economy's
+// once-per-second tick, for a complex of 20 buildings with all 100 rooms unlocked and rented.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/PlayerPrefs.h"
+#include "Engine/Storage/Resources.h"
+#include "Game/Camera/CameraPagination.h"
+#include "Game/Camera/CameraRaycaster.h"
+#include "Game/Database/DatabaseMain.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Reward/RewardMain.h"
+#include "Game/Room/PropertyPool.h"
+#include "Game/Room/RoomMain.h"
+#include "Game/Tutorial/TutorialMain.h"
+#include "Game/UI/Page/UIPageRoomMain.h"
+#include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UI/UIMain.h"
+#include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornMain.h"
+#include "Game/Vorn/VornModifier.h"
+#include "Game/Vorn/VornTemplates.h"
+#include "Game/Vorn/VornValueGetter.h"
+#include "bench/AllocationCounter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace P = Halvex::Vadozu::Pyrel;
+using Json = nlohmann::ordered_json;
+
+constexpr int kBuildings = 20;
+
+Json ReadJson(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return Json::parse(text.str());
+}
+
+// The shipped building and room tables, extended to 20 buildings by repeating the last
+// building's rows under new ids, in a root searched before the shipped one.
+void WriteExtendedTables(const fs::path& root) {
+  const fs::path shipped = fs::path(Engine::Resources::Roots().front()) / "Database";
+  Json buildings = ReadJson(shipped / "Building.json");
+  Json rooms = ReadJson(shipped / "Room.json");
+  const Json lastBuilding = buildings.back();
+  const std::size_t shippedRooms = rooms.size();
+  for (int b = static_cast<int>(buildings.size()); b < kBuildings; ++b) {
+    Json row = lastBuilding;
+    row["id"] = std::to_string(b);
+    buildings.push_back(row);
+    for (int slot = 0; slot < 5; ++slot) {
+      Json room = rooms[shippedRooms - 5 + static_cast<std::size_t>(slot)];
+      room["id"] = b * 5 + slot;
+      rooms.push_back(room);
+    }
+  }
+  fs::create_directories(root / "Database");
+  std::ofstream(root / "Database" / "Building.json", std::ios::binary) << buildings.dump();
+  std::ofstream(root / "Database" / "Room.json", std::ios::binary) << rooms.dump();
+}
+
+// A running game scene over a private data folder, its complex laid out from a late-game save:
+// every building built, every room unlocked at level 50 with a tenant for a long stay.
+class LateComplex {
+ public:
+  LateComplex() {
+    Engine::Log::SetConsoleEnabled(false);
+    std::string pattern = (fs::temp_directory_path() / "pyrel-complex-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (mkdtemp(buffer.data()) == nullptr) return;
+    path_ = buffer.data();
+    Engine::DataFolder::SetOverride((path_ / "data").string());
+    WriteExtendedTables(path_ / "resources");
+    std::vector<std::string> roots = {(path_ / "resources").string()};
+    for (const std::string& root : Engine::Resources::Roots()) roots.push_back(root);
+    Engine::Resources::SetRoots(roots);
+
+    Engine::RuntimeOptions options;
+    options.clock = &clock_;
+    runtime_ = std::make_unique<Engine::Runtime>(options);
+    Engine::GameObject& database = Engine::GameObject::Create("Database");
+    database.AddComponent<P::Mission::MissionManager>();
+    database.AddComponent<P::Database::DatabaseMain>().LoadDatabase();
+    Engine::GameObject::Create("Tutorial").AddComponent<P::Tutorial::TutorialMain>();
+    Engine::GameObject::Create("Popups").AddComponent<P::UI::Popop::UIPopupMain>();
+    Engine::GameObject::Create("Rewards").AddComponent<P::Reward::RewardMain>();
+    Engine::GameObject::Create("Room Page").AddComponent<P::UI::Page::UIPageRoomMain>();
+    Engine::GameObject::Create("Main Canvas").AddComponent<P::UI::UIMain>();
+    Engine::GameObject::Create("Properties").AddComponent<P::Room::PropertyPool>();
+    Engine::GameObject& camera = Engine::GameObject::Create("Camera");
+    camera.AddComponent<Engine::Camera>();
+    camera.AddComponent<P::Camera::CameraPagination>();
+    camera.AddComponent<P::Camera::CameraRaycaster>();
+    Engine::GameObject& complex = Engine::GameObject::Create("Vorn");
+    main_ = &complex.AddComponent<P::Vorn::VornMain>();
+    modifier_ = &complex.AddComponent<P::Vorn::VornModifier>();
+    complex.AddComponent<P::Vorn::VornValueGetter>();
+    P::Vorn::VornTemplates::ConfigureComplex(*main_);
+
+    auto& data = P::UserData::UserDataManager::data;
+    data = {};
+    data.money = 1e30;
+    data.buildings.assign(kBuildings, {});
+    for (auto& building : data.buildings) {
+      building.isBuilt = true;
+      building.isReadyToUnlock = true;
+      building.rooms.assign(5, {});
+      for (auto& room : building.rooms) {
+        room.isUnlocked = true;
+        room.hasUnlocked = true;
+        room.isReadyToUnlock = true;
+        room.level = 50;
+        room.staffLevel = 1;  // staff collects each full bar, so the bars keep cycling
+        room.isFilled = true;
+        room.tenantId = "1";
+        room.tenantRestDuration = 1'000'000;
+      }
+    }
+    Step();  // the complex's first frame lays it out
+    Step();
+  }
+  ~LateComplex() {
+    runtime_.reset();
+    Engine::PlayerPrefs::Close();
+    Engine::DataFolder::SetOverride("");
+    Engine::Resources::ResetRoots();
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
+  }
+
+  bool Ok() const { return !path_.empty() && RoomCount() == kBuildings * 5; }
+  void Step() {
+    clock_.Advance(1.0 / 60.0);
+    runtime_->Step();
+  }
+  std::size_t RoomCount() const {
+    std::size_t count = 0;
+    for (const auto& [id, building] : main_->buildings) {
+      for (const auto& room : building.rooms) count += room ? 1 : 0;
+    }
+    return count;
+  }
+  void RoomFrame() {
+    for (auto& [id, building] : main_->buildings) {
+      for (const auto& room : building.rooms) room->UpdatePerFrame();
+    }
+  }
+
+  P::Vorn::VornMain* main_ = nullptr;
+  P::Vorn::VornModifier* modifier_ = nullptr;
+
+ private:
+  fs::path path_;
+  Engine::SteppedClock clock_;
+  std::unique_ptr<Engine::Runtime> runtime_;
+};
+
+void BM_RoomFrameSteps(benchmark::State& state) {
+  LateComplex complex;
+  if (!complex.Ok()) return state.SkipWithError("the complex did not stand");
+  complex.RoomFrame();  // the first step settles the widgets' texts
+  const long long before = Bench::allocations.load();
+  for (auto _ : state) complex.RoomFrame();
+  state.counters["rooms"] = static_cast<double>(complex.RoomCount());
+  state.counters["allocs/frame"] =
+      static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RoomFrameSteps)->Unit(benchmark::kMicrosecond);
+
+void BM_EconomyTick(benchmark::State& state) {
+  LateComplex complex;
+  if (!complex.Ok()) return state.SkipWithError("the complex did not stand");
+  complex.modifier_->UpdatePerSecond();
+  const long long before = Bench::allocations.load();
+  for (auto _ : state) complex.modifier_->UpdatePerSecond();
+  std::size_t filled = 0;
+  for (const auto& room : complex.main_->unlockedRooms) filled += room && room->progressData()->isFilled ? 1 : 0;
+  state.counters["filled"] = static_cast<double>(filled);
+  state.counters["allocs/tick"] =
+      static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EconomyTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
