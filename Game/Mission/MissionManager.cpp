@@ -10,6 +10,8 @@
 #include "Game/Database/DatabaseQueries.h"
 #include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Database/TableSource.h"
+#include "Game/Room/RoomMain.h"
+#include "Game/Room/RoomUpgrader.h"
 #include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/UIPopupMain.h"
@@ -40,6 +42,18 @@ int RankLevel() {
 }
 
 }  // namespace
+
+MissionManager::MissionManager() {
+  // Read at the moment a mission is made, so the scene's current economy sizes its goal.
+  _missionCalculator.SetIncomeSource([](float seconds) {
+    const Vorn::VornValueGetter* value = Shell::PQ::Vorn::Value();
+    return value != nullptr ? value->GetUnlockedRoomIncomes(true, seconds) : 0.0;
+  });
+  _missionCalculator.SetUpgradeCountSource([](const Room::RoomMain& room, double budget) {
+    const Room::RoomUpgrader* upgrader = room.upgrader();
+    return upgrader != nullptr ? upgrader->GetMaxableUpgradeCount(budget) : 0;
+  });
+}
 
 void MissionManager::LoadDatabase() {
   // Every table is read before anything is replaced, so a failed load keeps the earlier tables.

@@ -24,6 +24,9 @@ class MissionManager : public Template::Singleton<MissionManager> {
   /// Missions active at once while the plan lasts.
   static constexpr int ACTIVE_MISSION_COUNT = 3;
 
+  /// Goals are sized from the scene's room income and the rooms' affordable upgrades.
+  MissionManager();
+
   /// Reads "Tier", "StaticMission", "MissionCategory", "RankMission" and "RankTier", in this
   /// order, replacing what an earlier load held. A shipped table that is missing or malformed,
   /// or an empty "RankMission", throws a DatabaseException.
