@@ -21,6 +21,10 @@ bool VornBooster::IsRaycasted() {
   if (id < 0 || static_cast<std::size_t>(id) >= buildings.size() || buildings[static_cast<std::size_t>(id)].isBuilt) {
     return false;
   }
+  if (UI::Popop::UIPopupMain* badge = Shell::PQ::UI::Popop()) {
+    badge->RefreshGemPopUp();
+    badge->ShowGemPopUp(true, 0);
+  }
   int mode = 0;
   if (type == BoosterType::Ads) {
     if (!Framework::Core::QVR::Advertisement().IsAdAvailable(Framework::Advertisement::AdType::VideoRewarded)) return false;

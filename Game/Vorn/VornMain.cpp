@@ -240,6 +240,8 @@ void VornMain::WireBuildingEntry(int id, const std::string& name) {
       UIPopupMain* popup = PQ::UI::Popop();
       if (popup == nullptr) return;
       popup->building = id;
+      popup->RefreshGemPopUp();
+      popup->ShowGemPopUp(true, 0);
       popup->ShowPopUp(true, true, true, std::string("Customization"));
     });
   }

@@ -68,6 +68,7 @@ void UIPopupMain::Init() {
       _overlayClick = button->onClick().Add([this] { OverlayClicked(); });
     }
   }
+  RefreshGemPopUp();
 }
 
 void UIPopupMain::SpawnPopup() {
@@ -131,6 +132,9 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
   } else {
     if (Engine::Button* close = CloseButton.Get()) close->SetInteractable(false);
     if (playSound) PlaySound("button_cancel");
+    if (const Engine::RectTransform* badge = GemRect.Get(); badge != nullptr && badge->gameObject().activeSelf()) {
+      ShowGemPopUp(false, 0);
+    }
     lastPopop.reset();
   }
 

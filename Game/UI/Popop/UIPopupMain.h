@@ -16,6 +16,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Render/Animation.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Game/Database/FacilityDB.h"
 #include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Database/PurchaseDB.h"
@@ -43,6 +45,11 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   /// The shared overlay; its object also carries the button that closes the current popup.
   Engine::Ref<Engine::Animation> OverlayAnimation;
   Engine::Ref<Engine::Button> CloseButton;
+  /// The gem-balance badge over popups, its clips ("pop_gem_in", "pop_gem_out", "pop_gem_add")
+  /// and its number, which always holds a number.
+  Engine::Ref<Engine::RectTransform> GemRect;
+  Engine::Ref<Engine::Animation> GemAnimation;
+  Engine::Ref<Engine::Text> GemValueText;
 
   /// Every spawned popup by id.
   std::map<std::string, PopopShower> popops;
@@ -118,8 +125,21 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   /// animating, then releases the queue.
   void OverlayCloser();
 
+  /// Shows or hides the gem badge; a `delay` above 0 keeps it up that long, and longer while the
+  /// balance is still changing.
+  void ShowGemPopUp(bool show, float delay);
+  /// Counts the badge's number up to the saved balance.
+  void RefreshGemPopUp();
+  /// The gem icon's sprite key for an amount: "8" from 3000, "7" from 1000, else "6".
+  static std::string GemSpriteKey(double value);
+  /// The badge's place, size and number scale as the template has them.
+  void ResetState();
+  /// The badge is shown.
+  bool isGemShown() const { return _gemState == 1; }
+
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   void CloseButtonClicked();
@@ -133,6 +153,9 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   /// The entry of the latest ShowPopUp call's id.
   std::optional<std::string> _currentActivePopup;
   bool _isPopupActive = false;
+  bool _startDelay = false;
+  float _currentDelay = 0;
+  int _gemState = 0;
   Engine::Subscription _closeClick;
   Engine::Subscription _overlayClick;
 };
