@@ -6,6 +6,7 @@
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Reward/RewardMain.h"
+#include "Game/Shell/BackButtonHandler.h"
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
@@ -29,6 +30,7 @@ P::Reward::RewardMain* PQ::Rewards() { return P::Reward::RewardMain::instance();
 P::Camera::CameraPagination* PQ::Camera::Page() { return P::Camera::CameraPagination::instance(); }
 P::Camera::CameraRaycaster* PQ::Camera::Cast() { return P::Camera::CameraRaycaster::instance(); }
 P::Times::TimesMain* PQ::Times() { return P::Times::TimesMain::instance(); }
+BackButtonHandler* PQ::Back() { return BackButtonHandler::instance(); }
 P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
 P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
 P::Vorn::VornValueGetter* PQ::Vorn::Value() { return P::Vorn::VornValueGetter::instance(); }

@@ -18,6 +18,8 @@ namespace UI::Page { class UIPageTenantMain; class UIPageFacilityMain; class UIP
 
 namespace Halvex::Vadozu::Pyrel::Shell {
 
+class BackButtonHandler;
+
 class PQ {
  public:
   static ::Halvex::Vadozu::Pyrel::Analytics::AnalyticsMain* Analytics();
@@ -25,6 +27,7 @@ class PQ {
   static ::Halvex::Vadozu::Pyrel::Mission::MissionManager* MissionManager();
   static ::Halvex::Vadozu::Pyrel::Reward::RewardMain* Rewards();
   static ::Halvex::Vadozu::Pyrel::Times::TimesMain* Times();
+  static BackButtonHandler* Back();
 
   struct Camera {
     static ::Halvex::Vadozu::Pyrel::Camera::CameraPagination* Page();

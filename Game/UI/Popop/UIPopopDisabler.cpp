@@ -1,6 +1,7 @@
 #include "Game/UI/Popop/UIPopopDisabler.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Game/Shell/BackButtonHandler.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 
@@ -11,6 +12,9 @@ void UIPopopDisabler::DisablePopop() {
   Engine::Button* close = manager != nullptr ? manager->CloseButton.Get() : nullptr;
   if (close != nullptr && &close->gameObject() == &gameObject()) return;
   gameObject().SetActive(false);
+  if (gameObject().Name() != "Overlay") {
+    if (Shell::BackButtonHandler* back = Shell::PQ::Back()) back->availableToQuit = true;
+  }
   if (!affectCloseButton || manager == nullptr || close == nullptr) return;
   // The close button now sits on the current popup when that popup has one; otherwise it goes.
   bool keep = false;

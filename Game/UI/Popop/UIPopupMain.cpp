@@ -11,6 +11,7 @@
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Core/SettingsAsset.h"
+#include "Game/Shell/BackButtonHandler.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/UI/Popop/UIPopupDatas.h"
@@ -151,6 +152,10 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
       ShowQueuedPopUp();
     }
   }
+  // The back key offers to quit again only once the popup has fully gone.
+  if (!showPanel) {
+    if (Shell::BackButtonHandler* back = Shell::PQ::Back()) back->availableToQuit = false;
+  }
 
   animation->Stop();
   animation->Play(!showPanel ? "pop_hide" : isSpecial ? "pop_show_s" : "pop_show");
@@ -242,7 +247,11 @@ void UIPopupMain::OverlayCloser() {
   Engine::Animation* current = found != popops.end() ? found->second.popop.Get() : nullptr;
   if (IsPlayingMainAnimation(current)) return;
 
+  if (const Engine::RectTransform* badge = GemRect.Get(); badge != nullptr && badge->gameObject().activeSelf()) {
+    ShowGemPopUp(false, 0);
+  }
   PlaySound("button_cancel");
+  if (Shell::BackButtonHandler* back = Shell::PQ::Back()) back->availableToQuit = false;
   if (Engine::Animation* overlay = OverlayAnimation.Get()) overlay->Play("overlay_hide");
   if (current != nullptr) current->Play("pop_quick_hide");
   lastPopop.reset();
