@@ -7,6 +7,7 @@
 #include "Engine/Core/Transform.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Shell/PQ.h"
+#include "Game/UI/UIMain.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
@@ -51,6 +52,7 @@ void CameraPagination::InitializePaginations(float cameraX) {
   }
   _index = 0;
   SetCameraX(paginations.front().x);
+  ResetSideArrows();
 }
 
 void CameraPagination::InitialContentOffset() {
@@ -65,6 +67,7 @@ void CameraPagination::SwipePage(int direction) {
   if (target < 0 || target >= static_cast<int>(paginations.size())) return;
   FocusRoomPage();
   _index = target;
+  ResetSideArrows();
 }
 
 void CameraPagination::AutoSwipeTo(int idx, std::function<void()> onSwipeComplete) {
@@ -108,7 +111,15 @@ void CameraPagination::RecheckIndex() {
 
 void CameraPagination::ShowNotification(int id, bool show) {
   if (id < 0 || id >= static_cast<int>(paginations.size())) return;
-  paginations[static_cast<std::size_t>(id)].showNotification = show;
+  Pagination& page = paginations[static_cast<std::size_t>(id)];
+  if (page.showNotification != show) ResetSideArrows();
+  page.showNotification = show;
+}
+
+void CameraPagination::ResetSideArrows() {
+  if (const UI::UIMain* display = Shell::PQ::UI::Main()) {
+    if (CameraSideNotification* arrows = display->CameraSideNotif.Get()) arrows->ResetNotification();
+  }
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Camera

@@ -57,6 +57,8 @@ class CameraPagination : public Template::Singleton<CameraPagination> {
   void Start() override;
 
  private:
+  /// The side arrows start their blink afresh.
+  void ResetSideArrows();
   Engine::Routine AutoSwipeRoutine(int idx, std::function<void()> onSwipeComplete);
   void SetCameraX(float x);
   void FocusRoomPage();

@@ -11,6 +11,7 @@
 #include "Engine/Render/AnimationClip.h"
 #include "Engine/Render/Sprite.h"
 #include "Game/Template/Singleton.h"
+#include "Game/Camera/CameraSideNotification.h"
 #include "Game/UI/UIHeader.h"
 
 namespace Halvex::Vadozu::Pyrel::UI {
@@ -41,6 +42,9 @@ class UIMain : public Template::Singleton<UIMain> {
   std::vector<std::shared_ptr<const Engine::AnimationClip>> roomAnimationClips;
   /// Cost button looks: 0 disabled, 1 enabled, 2 enabled action button.
   std::vector<std::shared_ptr<const Engine::Sprite>> costButtonSprites;
+
+  /// The side arrows toward pages with something to do.
+  Engine::Ref<Camera::CameraSideNotification> CameraSideNotif;
 
   UIHeader* Header() const { return _header.Get(); }
   void SetHeader(UIHeader* header) { _header = header; }

@@ -16,6 +16,7 @@
 #include "Game/Room/RoomUI.h"
 #include "Game/Room/RoomUpgrader.h"
 #include "Game/Shell/PQ.h"
+#include "Game/UI/UIMain.h"
 #include "Game/Shell/PyrelDebug.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
@@ -287,6 +288,9 @@ void VornModifier::Prestige() {
       std::erase(data.buildProgressId, site);
       RemoveSite(site);
     }
+  }
+  if (const UI::UIMain* display = PQ::UI::Main()) {
+    if (Camera::CameraSideNotification* arrows = display->CameraSideNotif.Get()) arrows->ResetNotification();
   }
   UserDataManager::ReduceMoney(data.money);
   UserDataManager::Save(true);
