@@ -105,8 +105,9 @@ void CameraPagination::RecheckIndex() {
   if (_index < 0) _index = 0;
   const Vorn::VornMain* main = Shell::PQ::Vorn::Main();
   if (main == nullptr) return;
+  // Before the complex is laid out no page is reachable yet, and none is taken away.
   const int last = main->GetBuildingAvailableAreaCount() - 1;
-  if (_index > last) _index = last < 0 ? 0 : last;
+  if (last >= 0 && _index > last) _index = last;
 }
 
 void CameraPagination::ShowNotification(int id, bool show) {

@@ -1,7 +1,9 @@
 #pragma once
-// Camera paging over the complex, one page per building. This form keeps the page state (the
-// current page, the pages and their notification flags), the layout at scene start and the
-// glide to a page; finger drags come with the camera's view.
+// Camera paging over the complex, one page per building: the pages and their notification flags,
+// the layout at scene start, finger drags with a rubber band past the end pages, flicks of one
+// page, the snap to the nearest page, the glide to a page, and the hand-off of taps to the tap
+// handler.
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -25,8 +27,25 @@ class CameraPagination : public Template::Singleton<CameraPagination> {
   /// Seconds of an automatic glide to a page.
   static constexpr float AUTO_SWIPE_DURATION = 1.0f;
 
+  /// Half the visible width in world units (3.185 on a 9:16 screen).
+  static float DYNAMIC_OFFSET();
+
+  /// World units the camera moves per screen height of finger travel.
+  float moveSpeed = 10.0f;
+  /// Share of an overshoot beyond the end pages pulled back while dragging.
+  float swipeWeighting = 0.75f;
+  /// A flick: at least this many screen heights, at this many screen heights per second.
+  float minSwipeDistance = 0.01f;
+  float minSwipeSpeed = 0.5f;
+
   /// One per building row plus one.
   std::vector<Pagination> paginations;
+  /// The visible x range, refreshed every frame.
+  std::array<float, 2> bounds{};
+  /// More than one finger touched since all fingers were last lifted.
+  bool isMultiTouch = false;
+  /// The current drag has moved more than 0.01 screen heights.
+  bool isSwiping = false;
 
   /// The current page; page b shows building b.
   int index() const { return _index; }
@@ -52,9 +71,19 @@ class CameraPagination : public Template::Singleton<CameraPagination> {
   void RecheckIndex();
   /// Sets the page's flag (`id` outside the pages does nothing).
   void ShowNotification(int id, bool show);
+  /// Moves to the nearest neighbouring page of the camera.
+  void CompareNearerPage();
+  void StartSwiping();
+  void Swiping();
+  /// Without a held pointer: the camera eases a quarter of the way to its page each frame.
+  void FinishSwiping();
+  /// The pointer `id` (or the first touch's) lies on an interface widget.
+  bool IsPointerOverUI(int id = -1) const;
+  void MarkMultiTouch(bool mark);
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   /// The side arrows start their blink afresh.
@@ -65,6 +94,12 @@ class CameraPagination : public Template::Singleton<CameraPagination> {
 
   int _index = 0;
   std::vector<float> _contentOffsets;
+  float _pointerOriginX = 0;
+  float _cameraOriginX = 0;
+  float _swipeDuration = 0;
+  float _swipeDistance = 0;
+  bool _isTouchObj = true;
+  std::array<bool, 10> _touchesOverUI{};
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Camera
