@@ -1,6 +1,7 @@
 #include "Game/Shell/PQ.h"
 
 #include "Game/Analytics/AnalyticsMain.h"
+#include "Game/Background/BackgroundBaseRealtime.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Database/DatabaseMain.h"
@@ -31,6 +32,7 @@ P::Camera::CameraPagination* PQ::Camera::Page() { return P::Camera::CameraPagina
 P::Camera::CameraRaycaster* PQ::Camera::Cast() { return P::Camera::CameraRaycaster::instance(); }
 P::Times::TimesMain* PQ::Times() { return P::Times::TimesMain::instance(); }
 BackButtonHandler* PQ::Back() { return BackButtonHandler::instance(); }
+P::Background::BackgroundBaseRealtime* PQ::Background() { return P::Background::BackgroundBaseRealtime::instance(); }
 P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
 P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
 P::Vorn::VornValueGetter* PQ::Vorn::Value() { return P::Vorn::VornValueGetter::instance(); }

@@ -6,6 +6,7 @@ namespace Halvex::Vadozu::Pyrel {
 namespace Analytics { class AnalyticsMain; }
 namespace Camera { class CameraPagination; class CameraRaycaster; }
 namespace Times { class TimesMain; }
+namespace Background { class BackgroundBaseRealtime; }
 namespace Database { class DatabaseMain; }
 namespace Mission { class MissionManager; }
 namespace Reward { class RewardMain; }
@@ -28,6 +29,7 @@ class PQ {
   static ::Halvex::Vadozu::Pyrel::Reward::RewardMain* Rewards();
   static ::Halvex::Vadozu::Pyrel::Times::TimesMain* Times();
   static BackButtonHandler* Back();
+  static ::Halvex::Vadozu::Pyrel::Background::BackgroundBaseRealtime* Background();
 
   struct Camera {
     static ::Halvex::Vadozu::Pyrel::Camera::CameraPagination* Page();
