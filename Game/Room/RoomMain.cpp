@@ -23,6 +23,7 @@
 #include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Tutorial/TutorialMain.h"
+#include "Game/Tutorial/TutorialSpotlightable.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
@@ -234,7 +235,29 @@ void RoomMain::AssignInitialValue(int roomType, int roomId, int building) {
     ShowContent(false);
     ApplyMaterial(false);
   }
-  // The first room's four tutorial targets wait for the tutorial's target registry.
+  if (building == 0 && roomId == 0) RegisterTutorialTargets();
+}
+
+void RoomMain::RegisterTutorialTargets() {
+  RoomUI* ui = managerUI();
+  if (ui == nullptr) return;
+  struct Target {
+    Engine::Component* widget;
+    const char* id;
+    bool removeChildren;
+  };
+  const Target targets[] = {{ui->unlockButton.Get(), "Unlock", true},
+                            {ui->content.bar.Get(), "Room Bar", false},
+                            {ui->content.upgradeButton.Get(), "Upgrade", true},
+                            {ui->content.actionButton.Get(), "Action", true}};
+  for (const Target& target : targets) {
+    if (target.widget == nullptr) continue;
+    Engine::GameObject& object = target.widget->gameObject();
+    auto* spot = object.GetComponent<Tutorial::TutorialSpotlightable>();
+    if (spot == nullptr) spot = &object.AddComponent<Tutorial::TutorialSpotlightable>();
+    spot->removeChildren = target.removeChildren;
+    spot->Register(target.id);
+  }
 }
 
 void RoomMain::InstantiateUI(int building) {

@@ -172,6 +172,8 @@ class RoomMain : public Engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  /// The first room's unlock button, bar, upgrade and action buttons as lesson targets.
+  void RegisterTutorialTargets();
   void UpdateForUnlocked(UserData::RoomProgress& record);
   void SetBarValue(float value);
   void ShowCoin(bool show);

@@ -9,6 +9,7 @@
 #include "Game/Reward/RewardMain.h"
 #include "Game/Shell/BackButtonHandler.h"
 #include "Game/Tutorial/TutorialMain.h"
+#include "Game/Tutorial/TutorialSpotlight.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
@@ -37,6 +38,7 @@ P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
 P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
 P::Vorn::VornValueGetter* PQ::Vorn::Value() { return P::Vorn::VornValueGetter::instance(); }
 P::Tutorial::TutorialMain* PQ::Tutorial::Main() { return P::Tutorial::TutorialMain::instance(); }
+P::Tutorial::TutorialSpotlight* PQ::Tutorial::Spotlight() { return P::Tutorial::TutorialSpotlight::instance(); }
 P::UI::UIMain* PQ::UI::Main() { return P::UI::UIMain::instance(); }
 P::UI::Popop::UIPopupMain* PQ::UI::Popop() { return P::UI::Popop::UIPopupMain::instance(); }
 P::UI::Page::UIPageTenantMain* PQ::UI::Page::Tenant() { return P::UI::Page::UIPageTenantMain::instance(); }

@@ -10,7 +10,7 @@ namespace Background { class BackgroundBaseRealtime; }
 namespace Database { class DatabaseMain; }
 namespace Mission { class MissionManager; }
 namespace Reward { class RewardMain; }
-namespace Tutorial { class TutorialMain; }
+namespace Tutorial { class TutorialMain; class TutorialSpotlight; }
 namespace Vorn { class VornMain; class VornModifier; class VornValueGetter; }
 namespace UI { class UIMain; }
 namespace UI::Popop { class UIPopupMain; }
@@ -44,6 +44,7 @@ class PQ {
 
   struct Tutorial {
     static ::Halvex::Vadozu::Pyrel::Tutorial::TutorialMain* Main();
+    static ::Halvex::Vadozu::Pyrel::Tutorial::TutorialSpotlight* Spotlight();
   };
 
   struct UI {
