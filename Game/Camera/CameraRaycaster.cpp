@@ -4,6 +4,7 @@
 #include "Engine/Core/Time.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Game/Character/CharacterOwner.h"
 #include "Game/Character/CharacterTenant.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Shell/PQ.h"
@@ -41,6 +42,7 @@ void CameraRaycaster::CheckRaycast(Engine::Vector3 position) {
     if (booster->IsRaycasted()) return;
   }
 
+  if (Character::CharacterOwner* figure = owner.Get()) figure->OnScreenTapped(position);
   tapCount += 1;
   totalTap += 1;
   if (UI::UIMain* display = PQ::UI::Main()) {

@@ -1,8 +1,8 @@
 #pragma once
 // Taps on the game world that are not swipes and do not start on the interface. A tap is
 // offered to the tappable world objects first; when none takes it, it is a screen tap that
-// speeds every income bar. This form keeps the tap counts, the world-object offer and the
-// screen tap's economy; the owner figure and the voice chain come with the shell.
+// speeds every income bar and calls the owner figure over. This form keeps the tap counts, the
+// world-object offer, the owner and the screen tap's economy; the voice chain comes with the shell.
 #include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Math.h"
@@ -10,6 +10,10 @@
 #include "Engine/Input/Physics.h"
 #include "Engine/Render/Camera.h"
 #include "Game/Template/Singleton.h"
+
+namespace Halvex::Vadozu::Pyrel::Character {
+class CharacterOwner;
+}
 
 namespace Halvex::Vadozu::Pyrel::Camera {
 
@@ -23,6 +27,8 @@ class CameraRaycaster : public Template::Singleton<CameraRaycaster> {
 
   /// Raised on every screen tap.
   Engine::Event<> OnTapEvent;
+  /// The owner figure, which walks toward screen taps.
+  Engine::Ref<Character::CharacterOwner> owner;
 
   /// 1 plus the screen taps since the last economy tick.
   int tapCount = 1;
