@@ -13,18 +13,11 @@
 #include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Database/ShopDB.h"
 #include "Game/Reward/BonusEffect.h"
+#include "Game/Reward/DuratedEffects.h"
 #include "Game/Reward/RewardEffect.h"
 #include "Game/Template/Singleton.h"
 
 namespace Halvex::Vadozu::Pyrel::Reward {
-
-/// The four boost slots in slot order: 0 and 1 raise income, 2 and 3 the tap speed.
-enum class DuratedEffects {
-  DoubleIncomePremium = 0,
-  DoubleIncome = 1,
-  DoubleTapSpeedPremium = 2,
-  DoubleTapSpeed = 3,
-};
 
 class RewardMain : public Template::Singleton<RewardMain> {
  public:
