@@ -166,7 +166,6 @@ class RoomMain : public Engine::Behaviour {
   const std::optional<Database::TenantDB>& tenantDatabase() const { return _tenantDatabase; }
   void SetTenantDatabase(std::optional<Database::TenantDB> tenant) { _tenantDatabase = std::move(tenant); }
 
-  static constexpr int MAX_STAFF_LEVEL = 5;
 
  protected:
   void OnDestroy() override;
