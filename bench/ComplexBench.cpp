@@ -1,25 +1,15 @@
 // Cost of the complex once the scene stands: the per-frame step of every room and the economy's
 // once-per-second tick, for a complex of 20 buildings with all 100 rooms unlocked and rented.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Storage/DataFolder.h"
-#include "Engine/Storage/PlayerPrefs.h"
-#include "Engine/Storage/Resources.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Database/DatabaseMain.h"
@@ -31,50 +21,16 @@
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
-#include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "Game/Vorn/VornModifier.h"
 #include "Game/Vorn/VornTemplates.h"
 #include "Game/Vorn/VornValueGetter.h"
 #include "bench/AllocationCounter.h"
+#include "bench/LateGame.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 namespace P = Halvex::Vadozu::Pyrel;
-using Json = nlohmann::ordered_json;
-
-constexpr int kBuildings = 20;
-
-Json ReadJson(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return Json::parse(text.str());
-}
-
-// The shipped building and room tables, extended to 20 buildings by repeating the last
-// building's rows under new ids, in a root searched before the shipped one.
-void WriteExtendedTables(const fs::path& root) {
-  const fs::path shipped = fs::path(Engine::Resources::Roots().front()) / "Database";
-  Json buildings = ReadJson(shipped / "Building.json");
-  Json rooms = ReadJson(shipped / "Room.json");
-  const Json lastBuilding = buildings.back();
-  const std::size_t shippedRooms = rooms.size();
-  for (int b = static_cast<int>(buildings.size()); b < kBuildings; ++b) {
-    Json row = lastBuilding;
-    row["id"] = std::to_string(b);
-    buildings.push_back(row);
-    for (int slot = 0; slot < 5; ++slot) {
-      Json room = rooms[shippedRooms - 5 + static_cast<std::size_t>(slot)];
-      room["id"] = b * 5 + slot;
-      rooms.push_back(room);
-    }
-  }
-  fs::create_directories(root / "Database");
-  std::ofstream(root / "Database" / "Building.json", std::ios::binary) << buildings.dump();
-  std::ofstream(root / "Database" / "Room.json", std::ios::binary) << rooms.dump();
-}
 
 // A running game scene over a private data folder, its complex laid out from a late-game save:
 // every building built, every room unlocked at level 50 with a tenant for a long stay.
@@ -82,17 +38,7 @@ class LateComplex {
  public:
   LateComplex() {
     Engine::Log::SetConsoleEnabled(false);
-    std::string pattern = (fs::temp_directory_path() / "pyrel-complex-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (mkdtemp(buffer.data()) == nullptr) return;
-    path_ = buffer.data();
-    Engine::DataFolder::SetOverride((path_ / "data").string());
-    WriteExtendedTables(path_ / "resources");
-    std::vector<std::string> roots = {(path_ / "resources").string()};
-    for (const std::string& root : Engine::Resources::Roots()) roots.push_back(root);
-    Engine::Resources::SetRoots(roots);
-
+    if (!late_.Ok()) return;
     Engine::RuntimeOptions options;
     options.clock = &clock_;
     runtime_ = std::make_unique<Engine::Runtime>(options);
@@ -115,38 +61,13 @@ class LateComplex {
     complex.AddComponent<P::Vorn::VornValueGetter>();
     P::Vorn::VornTemplates::ConfigureComplex(*main_);
 
-    auto& data = P::UserData::UserDataManager::data;
-    data = {};
-    data.money = 1e30;
-    data.buildings.assign(kBuildings, {});
-    for (auto& building : data.buildings) {
-      building.isBuilt = true;
-      building.isReadyToUnlock = true;
-      building.rooms.assign(5, {});
-      for (auto& room : building.rooms) {
-        room.isUnlocked = true;
-        room.hasUnlocked = true;
-        room.isReadyToUnlock = true;
-        room.level = 50;
-        room.staffLevel = 1;  // staff collects each full bar, so the bars keep cycling
-        room.isFilled = true;
-        room.tenantId = "1";
-        room.tenantRestDuration = 1'000'000;
-      }
-    }
+    Bench::LateGame::FillSave();
     Step();  // the complex's first frame lays it out
     Step();
   }
-  ~LateComplex() {
-    runtime_.reset();
-    Engine::PlayerPrefs::Close();
-    Engine::DataFolder::SetOverride("");
-    Engine::Resources::ResetRoots();
-    std::error_code ignored;
-    if (!path_.empty()) fs::remove_all(path_, ignored);
-  }
+  ~LateComplex() { runtime_.reset(); }
 
-  bool Ok() const { return !path_.empty() && RoomCount() == kBuildings * 5; }
+  bool Ok() const { return late_.Ok() && RoomCount() == Bench::kLateBuildings * 5; }
   void Step() {
     clock_.Advance(1.0 / 60.0);
     runtime_->Step();
@@ -168,7 +89,7 @@ class LateComplex {
   P::Vorn::VornModifier* modifier_ = nullptr;
 
  private:
-  fs::path path_;
+  Bench::LateGame late_;
   Engine::SteppedClock clock_;
   std::unique_ptr<Engine::Runtime> runtime_;
 };
