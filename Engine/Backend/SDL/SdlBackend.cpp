@@ -1,0 +1,188 @@
+#include "Engine/Backend/SDL/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "Engine/Backend/SDL/SdlAudioDevice.h"
+#include "Engine/Backend/SDL/SdlSceneDrawer.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/InputEvent.h"
+
+namespace Engine {
+
+namespace {
+void Post(const InputEvent& event) { Input::Post(event, Time::FrameCount()); }
+
+KeyCode ToKeyCode(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return KeyCode::Escape;
+    case SDLK_SPACE:
+      return KeyCode::Space;
+    default:
+      return KeyCode::None;
+  }
+}
+}  // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options)
+    : options_(std::move(options)), drawer_(std::make_unique<SdlSceneDrawer>()) {}
+
+SdlBackend::~SdlBackend() { Close(); }
+
+void SdlBackend::Init(Runtime& /*runtime*/) {
+  if (window_ != nullptr) return;
+  closeRequested_ = false;
+  minimised_ = false;
+  mouseHeld_ = false;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    throw std::runtime_error(std::string("SDL video did not start: ") + SDL_GetError());
+  }
+  sdlStarted_ = true;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
+                             options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (window_ == nullptr) throw std::runtime_error(std::string("The window could not be opened: ") + SDL_GetError());
+  Uint32 flags = SDL_RENDERER_ACCELERATED;
+  if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (renderer_ == nullptr) {
+    // No accelerated renderer here (a virtual display, a dummy driver): draw in software.
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (renderer_ == nullptr) throw std::runtime_error(std::string("No renderer for the window: ") + SDL_GetError());
+  SDL_RendererInfo info;
+  vsyncActive_ = options_.vsync && SDL_GetRendererInfo(renderer_, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SyncScreenSize();
+  // Input keeps its state per runtime and takes it up at its first use; taking it up now means
+  // that events posted for the very first frame count in that frame.
+  Input::Reset();
+  if (options_.audio) {
+    audio_ = std::make_unique<SdlAudioDevice>();
+    audio_->Open();
+  }
+}
+
+void SdlBackend::SyncScreenSize() {
+  int width = 0, height = 0;
+  if (renderer_ == nullptr || SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+    SDL_GetWindowSize(window_, &width, &height);
+  }
+  drawableWidth_ = width;
+  drawableHeight_ = height;
+  Screen::SetSize(width, height);
+}
+
+Vector2 SdlBackend::ToScreen(int windowX, int windowY) const {
+  // Window coordinates are points from the top-left; the engine counts drawable pixels from
+  // the bottom-left, and on a high-density display a point is several pixels.
+  int windowWidth = 0, windowHeight = 0;
+  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+  const float sx = windowWidth > 0 ? static_cast<float>(drawableWidth_) / static_cast<float>(windowWidth) : 1.0f;
+  const float sy = windowHeight > 0 ? static_cast<float>(drawableHeight_) / static_cast<float>(windowHeight) : 1.0f;
+  return {static_cast<float>(windowX) * sx, static_cast<float>(drawableHeight_) - static_cast<float>(windowY) * sy};
+}
+
+bool SdlBackend::PollEvents(Runtime& runtime) {
+  if (window_ == nullptr) return !closeRequested_;
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event, runtime);
+  return !closeRequested_;
+}
+
+void SdlBackend::Handle(const SDL_Event& event, Runtime& runtime) {
+  switch (event.type) {
+    case SDL_QUIT:
+      closeRequested_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          closeRequested_ = true;
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          runtime.SendApplicationFocus(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          runtime.SendApplicationFocus(false);
+          break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          if (!minimised_) {
+            minimised_ = true;
+            runtime.SendApplicationPause(true);
+          }
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+          if (minimised_) {
+            minimised_ = false;
+            runtime.SendApplicationPause(false);
+          }
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          SyncScreenSize();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT && !mouseHeld_) {
+        mouseHeld_ = true;
+        Post(InputEvent::MouseDown(ToScreen(event.button.x, event.button.y)));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      Post(InputEvent::MouseMove(ToScreen(event.motion.x, event.motion.y)));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && mouseHeld_) {
+        mouseHeld_ = false;
+        Post(InputEvent::MouseUp(ToScreen(event.button.x, event.button.y)));
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const KeyCode key = ToKeyCode(event.key.keysym.sym);
+      if (key == KeyCode::None || event.key.repeat != 0) break;
+      Post(event.type == SDL_KEYDOWN ? InputEvent::KeyDown(key) : InputEvent::KeyUp(key));
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlBackend::Present(Runtime& /*runtime*/) {
+  if (renderer_ == nullptr) return;
+  if (audio_) audio_->Update();
+  if (minimised_) return;
+  drawer_->Draw(renderer_, drawableWidth_, drawableHeight_);
+  SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::Shutdown(Runtime& /*runtime*/) { Close(); }
+
+void SdlBackend::Close() {
+  drawer_->Release();
+  audio_.reset();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  renderer_ = nullptr;
+  window_ = nullptr;
+  vsyncActive_ = false;
+  if (sdlStarted_) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    sdlStarted_ = false;
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,71 @@
+#pragma once
+// The desktop back end: a resizable window at a phone's portrait aspect that shows the retained
+// scene each frame, with the mouse as finger 0, Escape as the back key, and the window's close,
+// focus and minimise turned into the engine's quit, focus and pause notifications. Sound is
+// SdlAudioDevice's, fed from Present. Screen's size follows the window's drawable size.
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Backend.h"
+#include "Engine/Core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+class SdlAudioDevice;
+class SdlSceneDrawer;
+
+struct SdlBackendOptions {
+  int width = 540;
+  int height = 960;
+  std::string title = "Pyrel";
+  /// Present waits for the display's refresh.
+  bool vsync = true;
+  /// Opens the sound device at Init (silence, with one log line, when none opens).
+  bool audio = true;
+};
+
+class SdlBackend final : public IBackend {
+ public:
+  explicit SdlBackend(SdlBackendOptions options = {});
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  /// Opens the window and its renderer; throws std::runtime_error when SDL has no display.
+  void Init(Runtime& runtime) override;
+  bool PollEvents(Runtime& runtime) override;
+  void Present(Runtime& runtime) override;
+  void Shutdown(Runtime& runtime) override;
+  bool PacesFrames() const override { return vsyncActive_; }
+
+  bool initialised() const { return window_ != nullptr; }
+  /// The window was closed (or the platform asked to quit).
+  bool closeRequested() const { return closeRequested_; }
+  /// The audio device, or null when audio is off or was never opened.
+  SdlAudioDevice* audio() const { return audio_.get(); }
+
+ private:
+  void Handle(const SDL_Event& event, Runtime& runtime);
+  void Close();
+  void SyncScreenSize();
+  Vector2 ToScreen(int windowX, int windowY) const;
+
+  SdlBackendOptions options_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlSceneDrawer> drawer_;
+  std::unique_ptr<SdlAudioDevice> audio_;
+  bool closeRequested_ = false;
+  bool vsyncActive_ = false;
+  bool minimised_ = false;
+  bool mouseHeld_ = false;
+  bool sdlStarted_ = false;
+  int drawableWidth_ = 0;
+  int drawableHeight_ = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#pragma once
+// Draws the retained scene into an SDL renderer, the same way for the window and for offscreen
+// captures: world renderers through the main camera in sorting order, live particles, then the
+// interface canvases in the order UIDrawList gives. Buffers, text and sprite textures are kept
+// from frame to frame, so a standing scene draws without allocating.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Engine/Backend/SDL/SdlTextCache.h"
+#include "Engine/Backend/SDL/SdlTextureStore.h"
+#include "Engine/Core/Color.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Render/TextMarkup.h"
+#include "Engine/UI/UIDrawList.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace Engine {
+
+class Camera;
+class Image;
+class MeshRenderer;
+class ParticleSystem;
+class Renderer;
+class SpriteRenderer;
+class Text;
+class TextMesh;
+
+class SdlSceneDrawer {
+ public:
+  /// What shows where nothing is drawn.
+  static constexpr Color kClearColor{0.08f, 0.09f, 0.11f, 1.0f};
+  /// Side, in screen pixels, of one drawn particle.
+  static constexpr float kParticlePixels = 6.0f;
+
+  SdlSceneDrawer();
+  ~SdlSceneDrawer();
+  SdlSceneDrawer(const SdlSceneDrawer&) = delete;
+  SdlSceneDrawer& operator=(const SdlSceneDrawer&) = delete;
+
+  /// Clears and draws the whole scene into `renderer`, whose output is `width` x `height`
+  /// pixels; Screen's size is what the scene is laid out for. Does not present.
+  void Draw(SDL_Renderer* renderer, int width, int height);
+  /// Frees every texture made on the current renderer; call before that renderer is destroyed.
+  void Release();
+
+  const SdlTextCache& textCache() const { return text_; }
+
+ private:
+  struct SortedRenderer {
+    const Renderer* renderer = nullptr;
+    int sortingOrder = 0;
+    float depth = 0.0f;
+    std::uint32_t index = 0;
+  };
+  struct TextSegment {
+    std::size_t start = 0;
+    std::size_t length = 0;
+    int pixelSize = 0;
+    int ascent = 0;
+    SdlTextTexture texture;
+  };
+  struct TextLine {
+    std::size_t firstSegment = 0;
+    std::size_t segmentCount = 0;
+    float width = 0.0f;
+    int ascent = 0;
+    int lineSkip = 0;
+  };
+
+  void Bind(SDL_Renderer* renderer);
+  void DrawWorld(const Camera& camera);
+  void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
+  void DrawMesh(const MeshRenderer& mesh, const Camera& camera);
+  void DrawTextMesh(const TextMesh& text, const Camera& camera);
+  void DrawParticles(const Camera& camera);
+  void DrawInterface();
+  void DrawImage(const Image& image, const UIDrawItem& item);
+  void DrawText(const Text& text, const UIDrawItem& item);
+
+  /// Renders and measures `visible` line by line at `pixelsPerUnit` target pixels per text
+  /// unit; returns the block's size in target pixels.
+  Vector2 LayoutText(const std::string& visible, const std::vector<TextSpan>& spans, float pixelsPerUnit);
+  /// Draws the laid-out block from its top-left corner; each line sits in `areaWidth` by
+  /// `column` (0 left, 1 centre, 2 right).
+  void EmitText(float left, float top, float areaWidth, int column, Color color);
+
+  /// A screen point (pixels, bottom-left origin) as a point of the render target.
+  Vector2 ToTarget(Vector2 screen) const;
+  /// A point of a canvas's world as a point of the render target; false when it cannot be seen.
+  bool CanvasToTarget(const UIDrawItem& item, Vector3 world, Vector2& target) const;
+  void PushVertex(Vector2 target, Color color, Vector2 uv);
+  /// Draws the buffered triangles with `texture` (or flat) and empties the buffers.
+  void Flush(SDL_Texture* texture);
+  /// Buffers a quad from its corners: bottom-left, top-left, top-right, bottom-right.
+  void PushQuad(const Vector2 (&corners)[4], Color color, const Vector2 (&uv)[4]);
+
+  SDL_Renderer* renderer_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  float scaleX_ = 1.0f;
+  float scaleY_ = 1.0f;
+  SdlTextCache text_;
+  SdlTextureStore textures_;
+  UIDrawList drawList_;
+  std::vector<SortedRenderer> sorted_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<TextSegment> segments_;
+  std::vector<TextLine> lines_;
+  std::vector<ParticleSystem*> particles_;
+  std::uint64_t particlesRevision_ = 0;
+};
+
+}  // namespace Engine

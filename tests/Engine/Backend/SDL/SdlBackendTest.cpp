@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Backend/SDL/SdlBackend.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/Input/Input.h"
+
+namespace {
+
+using Engine::Input;
+using Engine::KeyCode;
+using Engine::TouchPhase;
+using Engine::Vector2;
+
+constexpr int kWidth = 270;
+constexpr int kHeight = 480;
+
+// Records the platform notifications the back end turns window events into.
+class NotificationRecorder final : public Engine::Behaviour {
+ public:
+  std::vector<std::string> seen;
+
+ protected:
+  void OnApplicationFocus(bool focused) override { seen.push_back(focused ? "focus" : "blur"); }
+  void OnApplicationPause(bool paused) override { seen.push_back(paused ? "pause" : "resume"); }
+};
+
+class SdlBackendTest : public ::testing::Test {
+ protected:
+  SdlBackendTest() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Log::SetConsoleEnabled(false);
+    Engine::Application::Reset();
+    Engine::RuntimeOptions options;
+    options.clock = &clock_;
+    options.backend = &backend_;
+    runtime_ = std::make_unique<Engine::Runtime>(options);
+    backend_.Init(*runtime_);
+  }
+  ~SdlBackendTest() override {
+    backend_.Shutdown(*runtime_);
+    runtime_.reset();
+  }
+
+  void Step() {
+    clock_.Advance(1.0 / 60.0);
+    runtime_->Step();
+  }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError(); }
+  static SDL_Event Mouse(Uint32 type, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      event.motion.x = x;
+      event.motion.y = y;
+      event.motion.state = SDL_BUTTON_LMASK;
+    } else {
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = x;
+      event.button.y = y;
+    }
+    return event;
+  }
+  static SDL_Event Key(Uint32 type, SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    return event;
+  }
+  static SDL_Event Window(Uint8 what) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = what;
+    return event;
+  }
+
+  Engine::SteppedClock clock_;
+  Engine::SdlBackend backend_{Engine::SdlBackendOptions{kWidth, kHeight, "Test", false, false}};
+  std::unique_ptr<Engine::Runtime> runtime_;
+};
+
+TEST_F(SdlBackendTest, WindowSizeBecomesTheScreenSize) {
+  ASSERT_TRUE(backend_.initialised());
+  EXPECT_EQ(Engine::Screen::Width(), kWidth);
+  EXPECT_EQ(Engine::Screen::Height(), kHeight);
+  EXPECT_FALSE(backend_.PacesFrames()) << "vsync was not asked for";
+}
+
+TEST_F(SdlBackendTest, MouseBecomesATouchWithPhasesFromTheBottomLeft) {
+  struct Frame {
+    const char* what;
+    std::vector<SDL_Event> events;
+    int touches;
+    TouchPhase phase;
+    Vector2 position;
+  };
+  const std::vector<Frame> frames = {
+      {"press", {Mouse(SDL_MOUSEBUTTONDOWN, 100, 200)}, 1, TouchPhase::Began, {100, kHeight - 200}},
+      {"drag", {Mouse(SDL_MOUSEMOTION, 120, 250)}, 1, TouchPhase::Moved, {120, kHeight - 250}},
+      {"hold", {}, 1, TouchPhase::Stationary, {120, kHeight - 250}},
+      {"release", {Mouse(SDL_MOUSEBUTTONUP, 130, 260)}, 1, TouchPhase::Ended, {130, kHeight - 260}},
+      {"gone", {}, 0, TouchPhase::Ended, {}},
+  };
+  Step();
+  for (const Frame& frame : frames) {
+    for (const SDL_Event& event : frame.events) Push(event);
+    Step();
+    ASSERT_EQ(Input::TouchCount(), frame.touches) << frame.what;
+    if (frame.touches == 0) continue;
+    const Engine::Touch& touch = Input::GetTouch(0);
+    EXPECT_EQ(touch.fingerId, 0) << frame.what;
+    EXPECT_EQ(touch.phase, frame.phase) << frame.what;
+    EXPECT_FLOAT_EQ(touch.position.x, frame.position.x) << frame.what;
+    EXPECT_FLOAT_EQ(touch.position.y, frame.position.y) << frame.what;
+  }
+}
+
+TEST_F(SdlBackendTest, EscapeIsTheBackKey) {
+  Step();
+  Push(Key(SDL_KEYDOWN, SDLK_ESCAPE));
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+  EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+  Push(Key(SDL_KEYUP, SDLK_ESCAPE));
+  Step();
+  EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+  EXPECT_FALSE(Input::GetKey(KeyCode::Escape));
+}
+
+TEST_F(SdlBackendTest, ClosingTheWindowEndsTheLoopAfterThatFrame) {
+  struct CloseCase {
+    const char* what;
+    SDL_Event event;
+  };
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  for (const CloseCase& c : {CloseCase{"window close", Window(SDL_WINDOWEVENT_CLOSE)}, CloseCase{"quit", quit}}) {
+    SCOPED_TRACE(c.what);
+    Engine::Application::Reset();
+    Engine::RuntimeOptions options;
+    options.clock = &clock_;
+    options.backend = &backend_;
+    backend_.Shutdown(*runtime_);
+    runtime_.reset();
+    runtime_ = std::make_unique<Engine::Runtime>(options);
+    backend_.Init(*runtime_);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    Push(c.event);
+    runtime_->Run(50);
+    EXPECT_EQ(runtime_->frameCount(), 1);
+    EXPECT_TRUE(backend_.closeRequested());
+    EXPECT_TRUE(Engine::Application::QuitRequested());
+  }
+}
+
+TEST_F(SdlBackendTest, FocusAndMinimiseBecomeFocusAndPauseNotifications) {
+  auto& recorder = Engine::GameObject::Create("Recorder").AddComponent<NotificationRecorder>();
+  Step();
+  Step();
+  recorder.seen.clear();
+  for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_MINIMIZED,
+                     SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+    Push(Window(what));
+  }
+  Step();
+  EXPECT_EQ(recorder.seen, (std::vector<std::string>{"blur", "focus", "pause", "resume"}));
+}
+
+}  // namespace
