@@ -204,6 +204,13 @@ void RectTransform::SetOffsetMax(Vector2 value) {
   EnsureLayout();
 }
 
+RectTransform& RectTransform::Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin, Vector2 offsetMax) {
+  SetAnchors(anchorMin, anchorMax);
+  SetOffsetMin(offsetMin);
+  SetOffsetMax(offsetMax);
+  return *this;
+}
+
 void RectTransform::SetSize(Axis axis, float size) {
   const int i = static_cast<int>(axis);
   const RectTransform* parent = parentRect();

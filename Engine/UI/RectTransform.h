@@ -55,6 +55,8 @@ class RectTransform final : public Component {
   void SetOffsetMax(Vector2 value);
   /// Resizes along one axis keeping the anchors and the pivot's place.
   void SetSize(Axis axis, float size);
+  /// Anchors, then both corner offsets: the usual way a layout places a child.
+  RectTransform& Place(Vector2 anchorMin, Vector2 anchorMax, Vector2 offsetMin = {}, Vector2 offsetMax = {});
 
   /// The rectangle in local units, relative to the pivot.
   Rect rect() const;
