@@ -1,11 +1,16 @@
 #include "Game/UI/Popop/UIPopopDisabler.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/ClipEventHandlers.h"
 #include "Game/Shell/BackButtonHandler.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Popop {
+
+void UIPopopDisabler::Awake() {
+  _clipEvent = Engine::ClipEventHandlers::For(gameObject()).Add(CLIP_EVENT, [this] { DisablePopop(); });
+}
 
 void UIPopopDisabler::DisablePopop() {
   UIPopupMain* manager = Shell::PQ::UI::Popop();

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -46,6 +47,10 @@ void StopOverlayClip(const Engine::Ref<Engine::Animation>& overlay) {
 void UIPopupMain::Awake() { Init(); }
 
 void UIPopupMain::Init() {
+  if (Engine::Button* close = CloseButton.Get()) {
+    closeRect = close->gameObject().GetComponent<Engine::RectTransform>();
+    closeAnimation = close->gameObject().GetComponent<Engine::Animation>();
+  }
   // A second Init must not forget the popups spawned by the first.
   if (!_initialized) popops.clear();
   roomIds.clear();
@@ -79,7 +84,8 @@ void UIPopupMain::SpawnPopup() {
     if (popops.contains(record.Id)) continue;
     const Engine::ObjectTemplate* source = Engine::ObjectTemplate::Find(record.Prefab);
     if (source == nullptr) {
-      Engine::Log::Error("Popup \"" + record.Id + "\" names no object template at \"" + record.Prefab + "\"");
+      // A scene that registered no popup templates (a tool or test scene) still runs without them.
+      Engine::Log::Warning("Popup \"" + record.Id + "\" names no object template at \"" + record.Prefab + "\"");
       continue;
     }
     Engine::GameObject& popup = source->Instantiate(&transform());
@@ -98,11 +104,18 @@ void UIPopupMain::SpawnPopup() {
     popops.emplace(record.Id, PopopShower{record.Id, animation, record.HasCloseButton,
                                           {record.closePosition.x, record.closePosition.y}});
   }
+  // The gem badge floats over every popup.
+  if (Engine::RectTransform* badge = GemRect.Get(); badge != nullptr && badge->transform().parent() == &transform()) {
+    badge->transform().SetAsLastSibling();
+  }
 }
 
 void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, const std::optional<std::string>& id) {
   _isPopupActive = showPanel;
-  if (!showPanel && !isCloseable) return;
+  if (!showPanel) {
+    RunCoroutine(false);
+    if (!isCloseable) return;
+  }
   const std::optional<std::string> target = id ? id : lastPopop;
   if (!target) return;
   const auto found = popops.find(*target);
@@ -120,9 +133,10 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
     if (Engine::Button* close = CloseButton.Get()) {
       close->SetInteractable(true);
       if (entry.hasCloseButton) {
+        if (Engine::Animation* closeClip = closeAnimation.Get()) closeClip->Stop();
         Engine::GameObject& closeObject = close->gameObject();
         closeObject.transform().SetParent(&animation->transform(), false);
-        if (auto* rect = closeObject.GetComponent<Engine::RectTransform>()) rect->SetAnchoredPosition(entry.closePosition);
+        if (Engine::RectTransform* rect = closeRect.Get()) rect->SetAnchoredPosition(entry.closePosition);
         closeObject.transform().SetLocalScale({0.8f, 0.8f, 0.8f});
         closeObject.SetActive(true);
       }
@@ -133,6 +147,7 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
   } else {
     if (Engine::Button* close = CloseButton.Get()) close->SetInteractable(false);
     if (playSound) PlaySound("button_cancel");
+    if (IsFlyingRewardPopup()) StartRewardCarrierHiding();
     if (const Engine::RectTransform* badge = GemRect.Get(); badge != nullptr && badge->gameObject().activeSelf()) {
       ShowGemPopUp(false, 0);
     }
@@ -141,8 +156,10 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
 
   if (Engine::Animation* overlay = OverlayAnimation.Get()) {
     Engine::GameObject& overlayObject = overlay->gameObject();
-    if (overlayObject.activeSelf() != showOverlay) overlay->Play(showOverlay ? "overlay_show" : "overlay_hide");
+    const bool changes = overlayObject.activeSelf() != showOverlay;
+    // An inactive player plays nothing, so the overlay is activated before its show clip starts.
     if (showOverlay) overlayObject.SetActive(true);
+    if (changes) overlay->Play(showOverlay ? "overlay_show" : "overlay_hide");
   }
   if (!showOverlay && !IsTutorialRunning()) {
     if (nextPopopIDs.empty()) {
@@ -161,7 +178,7 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
   animation->Play(!showPanel ? "pop_hide" : isSpecial ? "pop_show_s" : "pop_show");
   isSpecial = false;
 
-  if (!showPanel && !showOverlay && queuedNotifKey && !IsTutorialRunning()) {
+  if (!showPanel && !showOverlay && ShouldShowQueuedNotification()) {
     StopOverlayClip(OverlayAnimation);
     ShowQueuedNotification();
   }
@@ -241,19 +258,54 @@ void UIPopupMain::OnPopUpClose() {
   OnPopupCloseEvent.Invoke();
 }
 
+bool UIPopupMain::IsPopupPlayingAnimation(const std::string& popupId, std::string_view animationName) const {
+  const auto found = popops.find(popupId);
+  if (found == popops.end()) return false;
+  const Engine::Animation* animation = found->second.popop.Get();
+  return animation != nullptr && animation->IsPlaying(animationName);
+}
+
+void UIPopupMain::RunCoroutine(bool run, Engine::Routine routine) {
+  if (_coroutine) {
+    StopCoroutine(_coroutine);
+    _coroutine = {};
+  }
+  if (run) _coroutine = StartCoroutine(std::move(routine));
+}
+
+bool UIPopupMain::CanOverlayClose() const {
+  if (!isCloseable || !lastPopop || *lastPopop == "Offline Earning") return false;
+  const auto found = popops.find(*lastPopop);
+  return !IsPlayingMainAnimation(found != popops.end() ? found->second.popop.Get() : nullptr);
+}
+
+bool UIPopupMain::IsFlyingRewardPopup() const {
+  return lastPopop == "Periodic" || (lastPopop == "Periodic Confirmation" && descriptionIndex == 0);
+}
+
+void UIPopupMain::StartRewardCarrierHiding() {
+  if (rewardCarrierHiding) StartCoroutine(rewardCarrierHiding());
+}
+
+bool UIPopupMain::ShouldShowQueuedNotification() const {
+  // A popup released from the queue keeps the screen; the reward waits until it has gone.
+  return queuedNotifKey && !lastPopop && !IsTutorialRunning();
+}
+
 void UIPopupMain::OverlayCloser() {
-  if (!isCloseable || !lastPopop || *lastPopop == "Offline Earning") return;
+  if (!CanOverlayClose()) return;
   const auto found = popops.find(*lastPopop);
   Engine::Animation* current = found != popops.end() ? found->second.popop.Get() : nullptr;
-  if (IsPlayingMainAnimation(current)) return;
 
   if (const Engine::RectTransform* badge = GemRect.Get(); badge != nullptr && badge->gameObject().activeSelf()) {
     ShowGemPopUp(false, 0);
   }
+  RunCoroutine(false);
   PlaySound("button_cancel");
   if (Shell::BackButtonHandler* back = Shell::PQ::Back()) back->availableToQuit = false;
   if (Engine::Animation* overlay = OverlayAnimation.Get()) overlay->Play("overlay_hide");
   if (current != nullptr) current->Play("pop_quick_hide");
+  if (IsFlyingRewardPopup()) StartRewardCarrierHiding();
   lastPopop.reset();
 
   if (nextPopopIDs.empty()) {
@@ -262,7 +314,7 @@ void UIPopupMain::OverlayCloser() {
     StopOverlayClip(OverlayAnimation);
     ShowQueuedPopUp();
   }
-  if (queuedNotifKey && !IsTutorialRunning()) {
+  if (ShouldShowQueuedNotification()) {
     StopOverlayClip(OverlayAnimation);
     ShowQueuedNotification();
   }
@@ -275,6 +327,8 @@ void UIPopupMain::CloseButtonClicked() {
 }
 
 void UIPopupMain::OverlayClicked() {
+  // A refused tap is no close: listeners must not count it nor see the popup go inactive.
+  if (!CanOverlayClose()) return;
   OnPopUpClose();
   OverlayCloser();
 }

@@ -6,6 +6,7 @@
 //
 // Sections: constants and events; scene references; the queue; the context; operations.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Render/Animation.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -37,8 +39,8 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
  public:
   static constexpr std::string_view POPUP_DATA_PATH = "Data/UIPopup/PopupDatas";
 
-  /// Raised by every tap on the close button or the overlay while a popup is current, before the
-  /// close is carried out (also when it is then refused).
+  /// Raised by every tap on the close button, and by an overlay tap that closes the current
+  /// popup, before the close is carried out; an overlay tap that is refused raises nothing.
   Engine::Event<> OnPopupCloseEvent;
 
   // Scene references.
@@ -50,6 +52,14 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   Engine::Ref<Engine::RectTransform> GemRect;
   Engine::Ref<Engine::Animation> GemAnimation;
   Engine::Ref<Engine::Text> GemValueText;
+
+  /// The close button's rectangle and animation player, taken by Init.
+  Engine::Ref<Engine::RectTransform> closeRect;
+  Engine::Ref<Engine::Animation> closeAnimation;
+
+  /// Started as a routine on the manager when "Periodic" or an ad-offer "Periodic Confirmation"
+  /// is hidden: sends the flying reward away. Empty until the flying reward sets it.
+  std::function<Engine::Routine()> rewardCarrierHiding;
 
   /// Every spawned popup by id.
   std::map<std::string, PopopShower> popops;
@@ -116,8 +126,17 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   bool IsPopupDisable() const;
   /// The latest ShowPopUp concerned `popupId` and that popup's object is active.
   bool IsPopupActive(const std::string& popupId) const;
+  /// False for an id that was never spawned; else whether that popup plays `animationName`.
+  bool IsPopupPlayingAnimation(const std::string& popupId, std::string_view animationName) const;
   /// Plays any of the show and hide clips.
   static bool IsPlayingMainAnimation(const Engine::Animation* animation);
+  /// A lesson runs (onProgress of the tutorial).
+  static bool IsTutorialRunning();
+
+  /// Stops the routine started here before; with `run`, starts `routine` on the manager.
+  void RunCoroutine(bool run, Engine::Routine routine = {});
+  /// The popups were spawned (the wake step has run Init).
+  bool initialized() const { return _initialized; }
 
   /// The close handlers' common start: clears the popup-up flag and raises OnPopupCloseEvent.
   void OnPopUpClose();
@@ -144,10 +163,16 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
  private:
   void CloseButtonClicked();
   void OverlayClicked();
+  /// OverlayCloser's refusals: not closeable, no current popup, "Offline Earning", or animating.
+  bool CanOverlayClose() const;
+  /// "Periodic", or "Periodic Confirmation" as an ad offer, is current.
+  bool IsFlyingRewardPopup() const;
+  void StartRewardCarrierHiding();
+  /// A pushed reward waits and nothing else took the screen.
+  bool ShouldShowQueuedNotification() const;
   /// The queued push reward opens as "Periodic" mode 1.
   void ShowQueuedNotification();
   static void PlaySound(const char* name);
-  static bool IsTutorialRunning();
 
   bool _initialized = false;
   /// The entry of the latest ShowPopUp call's id.
@@ -156,6 +181,7 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   bool _startDelay = false;
   float _currentDelay = 0;
   int _gemState = 0;
+  Engine::RoutineHandle _coroutine;
   Engine::Subscription _closeClick;
   Engine::Subscription _overlayClick;
 };

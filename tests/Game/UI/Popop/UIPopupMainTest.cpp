@@ -32,7 +32,8 @@ using Halvex::Vadozu::Pyrel::UI::Popop::PopupData;
 using Halvex::Vadozu::Pyrel::UI::Popop::UIPopupMain;
 
 const std::vector<std::string> kPopupIds = {"A",         "B",       "Periodic", "New Packs",      "New Collectible",
-                                            "Cloudsave", "Mission", "Rating",   "Offline Earning"};
+                                            "Cloudsave", "Mission", "Rating",   "Offline Earning",
+                                            "Periodic Confirmation"};
 // Long enough that a popup is still animating in the frame of the call.
 constexpr float kClipSeconds = 0.25f;
 
@@ -375,8 +376,124 @@ TEST_F(UIPopupMainTest, TheCloseHandlersRaiseTheEventOnlyWhileAPopupIsCurrent) {
   EXPECT_EQ(raised, 1);
   EXPECT_TRUE(popup_->IsPopupDisable());
   popup_->OverlayCloser();
-  EXPECT_EQ(popup_->lastPopop, "A") << "the event fires even when the close is then refused";
+  EXPECT_EQ(popup_->lastPopop, "A") << "OnPopUpClose itself does not check the overlay's refusals";
 }
+
+// A pushed reward must not cover a popup that the same hide released from the queue.
+TEST_F(UIPopupMainTest, APushRewardWaitsBehindAQueuedPopupReleasedByTheSameHide) {
+  struct Case {
+    const char* name;
+    bool byOverlay;
+  };
+  for (const Case& c : std::vector<Case>{{"hide without overlay", false}, {"overlay tap", true}}) {
+    SCOPED_TRACE(c.name);
+    ShowSettled("A");
+    popup_->queuedNotifKey = "gem";
+    popup_->EnqueuePopUp("Mission", 4, {});
+    if (c.byOverlay) {
+      popup_->OverlayCloser();
+    } else {
+      popup_->ShowPopUp(false, false, false, std::nullopt);
+    }
+    EXPECT_EQ(popup_->lastPopop, "Mission");
+    EXPECT_EQ(popup_->descriptionIndex, 4);
+    EXPECT_TRUE(popup_->isCloseable);
+    EXPECT_FALSE(popup_->IsPopupActive("Periodic"));
+    EXPECT_EQ(popup_->queuedNotifKey, "gem") << "the reward still waits";
+
+    Settle();
+    popup_->ShowPopUp(false, false, false, std::nullopt);
+    EXPECT_EQ(popup_->lastPopop, "Periodic") << "and opens once the released popup has gone";
+    EXPECT_EQ(popup_->descriptionIndex, 1);
+    EXPECT_FALSE(popup_->isCloseable);
+
+    // Back to a clean screen for the next case.
+    Settle();
+    popup_->queuedNotifKey.reset();
+    popup_->isCloseable = true;
+    popup_->ShowPopUp(false, false, false, std::nullopt);
+    Settle();
+  }
+}
+
+TEST_F(UIPopupMainTest, IsPopupPlayingAnimationNamesTheClipOfASpawnedPopup) {
+  Show("A");
+  EXPECT_TRUE(popup_->IsPopupPlayingAnimation("A", "pop_show"));
+  EXPECT_FALSE(popup_->IsPopupPlayingAnimation("A", "pop_hide"));
+  EXPECT_FALSE(popup_->IsPopupPlayingAnimation("B", "pop_show"));
+  EXPECT_FALSE(popup_->IsPopupPlayingAnimation("No Such Popup", "pop_show"));
+}
+
+Engine::Routine CountFrames(int& frames) {
+  for (;;) {
+    co_await Engine::NextFrame();
+    ++frames;
+  }
+}
+
+TEST_F(UIPopupMainTest, EveryHideStopsTheRunningRoutineAndANewRunReplacesTheOld) {
+  int first = 0;
+  int second = 0;
+  ShowSettled("A");
+  popup_->RunCoroutine(true, CountFrames(first));
+  StepFrames(2);
+  popup_->RunCoroutine(true, CountFrames(second));
+  StepFrames(2);
+  EXPECT_EQ(first, 2) << "the second run stopped the first";
+  EXPECT_EQ(second, 2);
+
+  popup_->isCloseable = false;
+  popup_->ShowPopUp(false, true, false, std::nullopt);
+  EXPECT_EQ(popup_->lastPopop, "A") << "the hide is refused";
+  StepFrames(2);
+  EXPECT_EQ(second, 2) << "but the routine stopped all the same";
+
+  popup_->RunCoroutine(true, CountFrames(first));
+  popup_->RunCoroutine(false);
+  StepFrames(2);
+  EXPECT_EQ(first, 2) << "a run of false only stops";
+}
+
+struct FlyingRewardCase {
+  const char* name;
+  std::string id;
+  int mode;
+  bool byOverlay;
+  bool expectedStarted;
+};
+
+void PrintTo(const FlyingRewardCase& c, std::ostream* os) { *os << c.name; }
+
+class UIPopupMainFlyingRewardTest : public UIPopupMainTest, public ::testing::WithParamInterface<FlyingRewardCase> {};
+
+TEST_P(UIPopupMainFlyingRewardTest, ClosingARewardPopupSendsTheFlyingRewardAway) {
+  const FlyingRewardCase& c = GetParam();
+  int started = 0;
+  popup_->rewardCarrierHiding = [&started]() -> Engine::Routine {
+    ++started;
+    co_return;
+  };
+  popup_->descriptionIndex = c.mode;
+  ShowSettled(c.id);
+  if (c.byOverlay) {
+    popup_->OverlayCloser();
+  } else {
+    popup_->ShowPopUp(false, false, false, std::nullopt);
+  }
+  EXPECT_FALSE(popup_->lastPopop);
+  EXPECT_EQ(started, c.expectedStarted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UIPopupMainFlyingRewardTest,
+    ::testing::Values(FlyingRewardCase{"PeriodicHidden", "Periodic", 2, false, true},
+                      FlyingRewardCase{"PeriodicByOverlay", "Periodic", 0, true, true},
+                      FlyingRewardCase{"AdOfferHidden", "Periodic Confirmation", 0, false, true},
+                      FlyingRewardCase{"AdOfferByOverlay", "Periodic Confirmation", 0, true, true},
+                      FlyingRewardCase{"ShopItemHidden", "Periodic Confirmation", 1, false, false},
+                      FlyingRewardCase{"ShopItemByOverlay", "Periodic Confirmation", 1, true, false},
+                      FlyingRewardCase{"OtherPopup", "Mission", 0, true, false}),
+    [](const ::testing::TestParamInfo<FlyingRewardCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 
@@ -438,4 +555,47 @@ TEST_F(UIPopupMainWiredTest, TheEndOfAHideClipDeactivatesThePopupAndTheCloseButt
   EXPECT_FALSE(a.activeSelf());
   EXPECT_FALSE(wired_->IsPopupActive("A"));
   EXPECT_FALSE(closeObject.activeSelf()) << "no current popup keeps the close button";
+}
+
+// A tap on the overlay of a popup that refuses to close is no close at all.
+TEST_F(UIPopupMainWiredTest, ARefusedOverlayTapRaisesNoCloseAndKeepsThePopupActive) {
+  struct Case {
+    const char* name;
+    std::string shown;
+    bool closeable;
+    bool settled;
+  };
+  const std::vector<Case> cases = {{"forced", "A", false, true},
+                                   {"offline earnings", "Offline Earning", true, true},
+                                   {"still showing", "B", true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int raised = 0;
+    Engine::Subscription subscription = wired_->OnPopupCloseEvent.Add([&raised] { ++raised; });
+    wired_->ShowPopUp(true, true, false, c.shown);
+    if (c.settled) Settle();
+    wired_->isCloseable = c.closeable;
+    overlayButton_->onClick().Invoke();
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(wired_->lastPopop, c.shown);
+    EXPECT_FALSE(wired_->IsPopupDisable()) << "the popup still counts as up";
+    EXPECT_TRUE(wired_->IsPopupActive(c.shown));
+
+    // The popup's own confirm closes it before the next case.
+    Settle();
+    wired_->isCloseable = true;
+    wired_->ShowPopUp(false, false, false, std::nullopt);
+    Settle();
+  }
+}
+
+TEST_F(UIPopupMainWiredTest, AnAcceptedOverlayTapRaisesTheCloseOnce) {
+  int raised = 0;
+  Engine::Subscription subscription = wired_->OnPopupCloseEvent.Add([&raised] { ++raised; });
+  wired_->ShowPopUp(true, true, false, std::string("A"));
+  Settle();
+  overlayButton_->onClick().Invoke();
+  EXPECT_EQ(raised, 1);
+  EXPECT_TRUE(wired_->IsPopupDisable());
+  EXPECT_FALSE(wired_->lastPopop);
 }
