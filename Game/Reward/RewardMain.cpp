@@ -6,9 +6,12 @@
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Game/Database/DatabaseMain.h"
+#include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PrefabFactory.h"
 #include "Game/Shell/PyrelDebug.h"
+#include "Game/UI/Effect/UIEffectReward.h"
+#include "Game/UI/UIMain.h"
 #include "Game/UserData/GemSourceType.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornValueGetter.h"
@@ -22,7 +25,43 @@ using UserData::UserDataManager;
 
 Framework::Audio::AudioManager& Audio() { return Framework::Core::QVR::Audio(); }
 
+UI::Effect::UIEffectReward* Indicator(int slot) {
+  const UI::UIMain* display = Shell::PQ::UI::Main();
+  const UI::UIHeader* header = display != nullptr ? display->Header() : nullptr;
+  const std::size_t kind = slot < 2 ? 0 : 1;
+  if (header == nullptr || kind >= header->rewardEffects.size()) return nullptr;
+  return header->rewardEffects[kind].Get();
+}
+
 }  // namespace
+
+void RewardMain::SetIndicatorSprite(int slot, bool bothSlots) {
+  const UI::UIMain* display = Shell::PQ::UI::Main();
+  UI::Effect::UIEffectReward* indicator = Indicator(slot);
+  if (display == nullptr || indicator == nullptr || !indicator->frame) return;
+  const std::size_t index = (IsIncomeSlot(slot) ? 0 : 2) + (bothSlots ? 1 : 0);
+  if (index >= display->multiplierSprites.size()) return;
+  indicator->frame->SetSprite(display->multiplierSprites[index]);
+  indicator->frame->SetNativeSize();
+}
+
+void RewardMain::SetIndicatorText(int slot, float seconds) {
+  UI::Effect::UIEffectReward* indicator = Indicator(slot);
+  if (indicator != nullptr && indicator->value) indicator->value->SetText(Shell::Formatter::SecondToLongTime(seconds));
+}
+
+void RewardMain::PlayIndicator(int slot, const char* clip) {
+  UI::Effect::UIEffectReward* indicator = Indicator(slot);
+  if (indicator != nullptr && indicator->anim) indicator->anim->Play(clip);
+}
+
+void RewardMain::PopIndicator(int slot) {
+  UI::Effect::UIEffectReward* indicator = Indicator(slot);
+  if (indicator == nullptr) return;
+  indicator->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+  indicator->gameObject().SetActive(true);
+  PlayIndicator(slot, "pop_show");
+}
 
 void RewardMain::Show(Engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
@@ -92,6 +131,18 @@ void RewardMain::StartEffect(const Database::PeriodicRewardDB& reward, bool shop
   effect.isActive = true;
   effect.isDelayed = false;
   effect.value = static_cast<float>(reward.value);
+
+  const RewardEffect& pair = _currentEffects[static_cast<std::size_t>(PairOf(slot))];
+  if (pair.isActive) {
+    SetIndicatorSprite(slot, true);
+    PlayIndicator(slot, "pop_scale");
+    // With both slots running the indicator counts the won boost down.
+    SetIndicatorText(slot, IsShopSlot(slot) ? pair.duration : effect.duration - 1);
+  } else {
+    SetIndicatorSprite(slot, false);
+    PopIndicator(slot);
+    SetIndicatorText(slot, effect.duration - 1);
+  }
 }
 
 void RewardMain::ContinueEffect(const Database::ShopDB& shop, float restDuration) {
@@ -110,6 +161,9 @@ void RewardMain::ContinueEffect(const Database::ShopDB& shop, float restDuration
   effect.duration = restDuration;
   effect.value = static_cast<float>(shop.value);
   effect.isActive = true;
+  // The saved boost is the only one running yet, so its indicator takes the kind's own frame.
+  SetIndicatorSprite(slot, false);
+  PopIndicator(slot);
   Show(shopEffect.Get(), true);
 }
 
@@ -122,7 +176,12 @@ void RewardMain::ReduceRewardDuration(std::int64_t seconds) {
     effect.duration -= static_cast<float>(seconds);
     if (effect.isDelayed) continue;
     if (IsShopSlot(slot)) UserDataManager::data.effects[effect.id] = effect.duration;
-    if (effect.duration <= 0) StopEffect(slot);
+    if (effect.duration <= 0) {
+      StopEffect(slot);
+    } else if (!IsShopSlot(slot) || !_currentEffects[static_cast<std::size_t>(PairOf(slot))].isActive) {
+      // While a won boost runs over a bought one, the indicator counts the won one.
+      SetIndicatorText(slot, effect.duration);
+    }
   }
 }
 
@@ -150,6 +209,14 @@ void RewardMain::StopEffect(int slot) {
       Show(additionalPeriodicEffect.Get(), false);
       Show(periodicEffect.Get(), false);
     }
+  }
+  const RewardEffect& pair = _currentEffects[static_cast<std::size_t>(PairOf(slot))];
+  if (pair.isActive) {
+    SetIndicatorSprite(slot, false);
+    SetIndicatorText(slot, pair.duration);
+    PlayIndicator(slot, "pop_scale");
+  } else {
+    PlayIndicator(slot, "pop_hide");
   }
   effect.isActive = false;
 }

@@ -64,6 +64,15 @@ class RewardMain : public Template::Singleton<RewardMain> {
  private:
   static bool IsIncomeSlot(int slot) { return slot < 2; }
   static bool IsShopSlot(int slot) { return slot % 2 == 0; }
+  /// The other slot of the same kind.
+  static int PairOf(int slot) { return slot ^ 1; }
+  // The header's boost indicator of a slot's kind (0 income, 1 tap); each does nothing while
+  // the scene has no such indicator.
+  static void SetIndicatorSprite(int slot, bool bothSlots);
+  static void SetIndicatorText(int slot, float seconds);
+  static void PlayIndicator(int slot, const char* clip);
+  /// Shown, at scale 0, popping in.
+  static void PopIndicator(int slot);
   static void Show(Engine::GameObject* object, bool shown);
   static bool Shown(const Engine::GameObject* object);
 

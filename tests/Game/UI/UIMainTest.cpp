@@ -47,7 +47,8 @@ TEST_P(UIMainRankTest, TheHeaderShowsTheRankAndABadgeThatStopsAt49) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, UIMainRankTest,
                          ::testing::Values(RankCase{0, "0", "0"}, RankCase{48, "48", "48"}, RankCase{49, "49", "49"},
-                                           RankCase{50, "50", "49"}, RankCase{120, "120", "49"}));
+                                           RankCase{50, "50", "49"}, RankCase{120, "120", "49"},
+                                           RankCase{60, "60", "49"}, RankCase{3, "3", "3"}));
 
 class UIMainEffectTest : public Testing::EngineFixture {
  protected:
