@@ -1,5 +1,8 @@
 #include "Game/Camera/CameraRaycaster.h"
 
+#include <string>
+
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
 #include "Framework/Package/Audio/AudioManager.h"
@@ -43,6 +46,7 @@ void CameraRaycaster::CheckRaycast(Engine::Vector3 position) {
   }
 
   if (Character::CharacterOwner* figure = owner.Get()) figure->OnScreenTapped(position);
+  IncreaseMultiTap();
   tapCount += 1;
   totalTap += 1;
   if (UI::UIMain* display = PQ::UI::Main()) {
@@ -63,7 +67,32 @@ void CameraRaycaster::InvokeOnTapEvent() {
   OnTapEvent.Invoke();
 }
 
+void CameraRaycaster::IncreaseMultiTap() {
+  // Taps during the cooldown after a line count for nothing.
+  if (_multiTap.tapCycleDelay > 0) return;
+  _multiTap.tapDelay = tapDelay;
+  _multiTap.tapCount += 1;
+  if (_multiTap.tapCount < tapRequired) return;
+  _multiTap.tapCycle += 1;
+  int line = 0;
+  if (_multiTap.tapCycle < 3) {
+    line = Engine::Random::Range(1, 4);
+    _multiTap.tapCycleDelay = tapCycleDelay.x;
+  } else {
+    line = Engine::Random::Range(4, 6);
+    _multiTap.tapCycle = 0;
+    _multiTap.tapCycleDelay = tapCycleDelay.y;
+  }
+  // The voices are registered in the effect channel.
+  Framework::Core::QVR::Audio().PlaySFX(VOICE_PREFIX + std::to_string(line), false);
+  _multiTap.tapCount = 0;
+}
+
 void CameraRaycaster::ReduceMultiTapDelay() {
+  const float frame = Engine::Time::DeltaTime();
+  if (_multiTap.tapDelay > 0) _multiTap.tapDelay -= frame;
+  if (_multiTap.tapCycleDelay > 0) _multiTap.tapCycleDelay -= frame;
+  if (_multiTap.tapCount > 0 && _multiTap.tapDelay <= 0) _multiTap.tapCount = 0;
   if (Character::CharacterTenant::isPanic &&
       Engine::Time::ScaledTime() >= static_cast<double>(Character::CharacterTenant::panicTime) + PANIC_DURATION) {
     Character::CharacterTenant::isPanic = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Taps on the game world that are not swipes and do not start on the interface. A tap is
 // offered to the tappable world objects first; when none takes it, it is a screen tap that
-// speeds every income bar and calls the owner figure over. This form keeps the tap counts, the
-// world-object offer, the owner and the screen tap's economy; the voice chain comes with the shell.
+// speeds every income bar and calls the owner figure over; a quick chain of screen taps makes the
+// owner say one of its voice lines, with a cooldown after each.
 #include "Engine/Core/Event.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Math.h"
@@ -24,11 +24,31 @@ class CameraRaycaster : public Template::Singleton<CameraRaycaster> {
   static constexpr float PERSPECTIVE_OFFSET = 0.09f;
   /// Seconds after the last screen tap at which the tenants calm down.
   static constexpr float PANIC_DURATION = 2.0f;
+  /// Voice line n of the owner is the sound VOICE_PREFIX + n.
+  static constexpr const char* VOICE_PREFIX = "owner_";
 
   /// Raised on every screen tap.
   Engine::Event<> OnTapEvent;
   /// The owner figure, which walks toward screen taps.
   Engine::Ref<Character::CharacterOwner> owner;
+  /// Taps in a chain that make the owner speak.
+  int tapRequired = 10;
+  /// Longest gap in seconds between two taps of a chain.
+  float tapDelay = 0.25f;
+  /// Cooldown in seconds after a voice line: x after the first and second of a cycle, y after the third.
+  Engine::Vector2 tapCycleDelay{2.0f, 3.0f};
+
+  /// The voice chain's running state.
+  struct MultiTap {
+    /// Voice lines said in the current cycle of three.
+    int tapCycle = 0;
+    /// Taps in the current chain.
+    int tapCount = 0;
+    /// Cooldown seconds left.
+    float tapCycleDelay = 0;
+    /// Seconds left to continue the chain.
+    float tapDelay = 0;
+  };
 
   /// 1 plus the screen taps since the last economy tick.
   int tapCount = 1;
@@ -42,10 +62,15 @@ class CameraRaycaster : public Template::Singleton<CameraRaycaster> {
   void CheckRaycast(Engine::Vector3 position);
   /// The effects every screen tap has.
   void InvokeOnTapEvent();
-  /// Once per frame: the tenants calm down two seconds after the last screen tap.
+  /// A screen tap's step in the voice chain; the chain's last tap plays a voice line.
+  void IncreaseMultiTap();
+  /// Once per frame: the chain and cooldown run down, and the tenants calm down two seconds
+  /// after the last screen tap.
   void ReduceMultiTapDelay();
   /// Where an interface effect for a world position is placed.
   Engine::Vector3 WorldToRectPosition(Engine::Vector3 world) const;
+
+  const MultiTap& multiTap() const { return _multiTap; }
 
   /// The T on the first object of `layerMask` under the screen position, or null.
   template <class T>
@@ -66,6 +91,7 @@ class CameraRaycaster : public Template::Singleton<CameraRaycaster> {
 
  private:
   Engine::Ref<Engine::Camera> _mainCamera;
+  MultiTap _multiTap;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Camera

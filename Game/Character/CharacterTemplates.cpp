@@ -1,16 +1,22 @@
 #include "Game/Character/CharacterTemplates.h"
 
 #include <string>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Render/AnimationClip.h"
 #include "Engine/Render/Animator.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Camera/CameraRaycaster.h"
+#include "Game/Character/CharacterFiguran.h"
+#include "Game/Character/CharacterOwner.h"
 #include "Game/Character/CharacterStaff.h"
 #include "Game/Character/CharacterTenant.h"
+#include "Game/Shell/PrefabFactory.h"
 
 namespace Halvex::Vadozu::Pyrel::Character {
 
@@ -55,6 +61,22 @@ std::shared_ptr<Engine::AnimationClip> WalkClip() {
   bob.AddKey(CT::WALK_LENGTH, 0.0f);
   walk->SetCurve("", bob, SetBob);
   return walk;
+}
+
+// Idle and walking, switched by "Walking".
+void AddWalking(Engine::AnimatorController& controller) {
+  controller.AddState("Idle", Loop("Idle", 1.0f));
+  controller.AddState("Walk", WalkClip());
+  controller.AddTransition("Idle", "Walk").When("Walking", AnimatorCompare::True);
+  controller.AddTransition("Walk", "Idle").When("Walking", AnimatorCompare::False);
+}
+
+// An effect that only emits when asked.
+Engine::ParticleSystem& OnDemandEffect(const char* name, Engine::GameObject& parent, float lifetime) {
+  Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
+  Engine::ParticleSystem& effect = object.AddComponent<Engine::ParticleSystem>(lifetime, 0.0f, 4);
+  effect.SetPlayOnAwake(false);
+  return effect;
 }
 
 }  // namespace
@@ -128,9 +150,88 @@ void CharacterTemplates::RegisterStaff() {
   });
 }
 
+std::shared_ptr<const Engine::AnimatorController> CharacterTemplates::OwnerController() {
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  AddParameters(*controller);
+  AddWalking(*controller);
+  return controller;
+}
+
+std::shared_ptr<const Engine::AnimatorController> CharacterTemplates::FiguranController() {
+  auto controller = std::make_shared<Engine::AnimatorController>();
+  AddParameters(*controller);
+  AddWalking(*controller);
+  // The rolling look crosses on wheels instead of walking.
+  controller->AddState("Roll", Loop("Roll", CT::WALK_LENGTH));
+  controller->AddTransition("Walk", "Roll").When("Rotating", AnimatorCompare::Greater, 0.5f);
+  controller->AddTransition("Roll", "Walk").When("Rotating", AnimatorCompare::Less, 0.5f);
+  controller->AddTransition("Roll", "Idle").When("Walking", AnimatorCompare::False);
+  return controller;
+}
+
+void CharacterTemplates::RegisterOwner() {
+  Engine::ObjectTemplate::Register(OWNER_PATH, [controller = OwnerController()](Engine::GameObject& root) {
+    // The figure finds its angry, shout and dust effects as its first, second and third child.
+    OnDemandEffect("Angry", root, 0.6f);
+    OnDemandEffect("Shout", root, 1.0f);
+    Engine::GameObject& dust = Engine::GameObject::Create("Dust", &root.transform());
+    dust.AddComponent<Engine::ParticleSystem>(0.5f, 8.0f, 16).SetPlayOnAwake(false);
+    Engine::SpriteRenderer& sprite = root.AddComponent<Engine::SpriteRenderer>();
+    sprite.SetSortingOrder(4);
+    auto look = std::make_shared<Engine::Sprite>();
+    look->name = look->textureName = "owner";
+    look->size = {60.0f, 90.0f};
+    sprite.SetSprite(std::move(look));
+    // Hidden at home until the first screen tap calls the owner out.
+    sprite.SetEnabled(false);
+    root.AddComponent<Engine::Animator>().SetController(controller);
+    root.AddComponent<CharacterOwner>();
+  });
+}
+
+void CharacterTemplates::RegisterFiguran() {
+  std::vector<std::shared_ptr<const Engine::Sprite>> looks;
+  for (int n = 0; n < FIGURAN_LOOKS; ++n) {
+    auto look = std::make_shared<Engine::Sprite>();
+    look->name = look->textureName = FIGURAN_SPRITE + std::to_string(n);
+    look->size = {60.0f, 90.0f};
+    looks.push_back(std::move(look));
+  }
+  Engine::ObjectTemplate::Register(FIGURAN_PATH, [controller = FiguranController(), looks](Engine::GameObject& root) {
+    Engine::GameObject& dust = Engine::GameObject::Create("Dust", &root.transform());
+    dust.AddComponent<Engine::ParticleSystem>(0.5f, 8.0f, 16).SetPlayOnAwake(false);
+    Engine::SpriteRenderer& sprite = root.AddComponent<Engine::SpriteRenderer>();
+    sprite.SetSortingOrder(5);
+    sprite.SetEnabled(false);
+    root.AddComponent<Engine::Animator>().SetController(controller);
+    CharacterFiguran& figure = root.AddComponent<CharacterFiguran>();
+    figure.sprites = looks;
+    figure.idleDuration = {1.0f, 2.0f};
+    figure.cycleDelay = {60.0f, 120.0f};
+    figure.idleDelay = {3.0f, 6.0f};
+  });
+}
+
 void CharacterTemplates::RegisterAll() {
   RegisterTenant();
   RegisterStaff();
+  RegisterOwner();
+  RegisterFiguran();
+}
+
+void CharacterTemplates::PlaceFigures(Engine::Transform* parent, Camera::CameraRaycaster* caster) {
+  if (Engine::ObjectTemplate::Find(OWNER_PATH) == nullptr) RegisterOwner();
+  if (Engine::ObjectTemplate::Find(FIGURAN_PATH) == nullptr) RegisterFiguran();
+  if (CharacterOwner* owner = Shell::PrefabFactory::GetClone<CharacterOwner>(OWNER_PATH, parent)) {
+    owner->transform().SetPosition(OWNER_HOME);
+    if (caster != nullptr) caster->owner = owner;
+  }
+  for (int n = 0; n < FIGURAN_COUNT; ++n) {
+    // Off every street: each waits hidden for its first crossing.
+    if (CharacterFiguran* figure = Shell::PrefabFactory::GetClone<CharacterFiguran>(FIGURAN_PATH, parent)) {
+      figure->transform().SetPosition({-1000.0f, FIGURAN_Y, FIGURAN_Z});
+    }
+  }
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Character
