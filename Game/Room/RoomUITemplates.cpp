@@ -19,14 +19,20 @@ namespace {
 
 using RT = RoomUITemplates;
 
-Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent) {
+// A widget stretched over a fraction of its parent: anchors (minX, minY) to (maxX, maxY).
+Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent, float minX = 0.0f, float minY = 0.0f,
+                           float maxX = 1.0f, float maxY = 1.0f) {
   Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
-  Engine::RectTransform::Of(object);
+  Engine::RectTransform::Of(object).Place({minX, minY}, {maxX, maxY});
   return object;
 }
 
-Engine::Text& TextWidget(const std::string& name, Engine::GameObject& parent) {
-  return Widget(name, parent).AddComponent<Engine::Text>();
+// Labels never take a press from the buttons they sit on or beside.
+Engine::Text& TextWidget(const std::string& name, Engine::GameObject& parent, float minX = 0.0f, float minY = 0.0f,
+                         float maxX = 1.0f, float maxY = 1.0f) {
+  Engine::Text& text = Widget(name, parent, minX, minY, maxX, maxY).AddComponent<Engine::Text>();
+  text.SetRaycastTarget(false);
+  return text;
 }
 
 void SetScale(Engine::GameObject& object, float scale) { object.transform().SetLocalScale({scale, scale, 1.0f}); }
@@ -67,8 +73,9 @@ Engine::Animation& PulseAnimation(Engine::GameObject& object) {
   return animation;
 }
 
-Engine::Slider& SliderWidget(const std::string& name, Engine::GameObject& parent, Engine::Image** fillImage) {
-  Engine::GameObject& object = Widget(name, parent);
+Engine::Slider& SliderWidget(const std::string& name, Engine::GameObject& parent, Engine::Image** fillImage, float minY,
+                             float maxY) {
+  Engine::GameObject& object = Widget(name, parent, 0.04f, minY, 0.96f, maxY);
   Engine::Slider& slider = object.AddComponent<Engine::Slider>();
   Engine::GameObject& fill = Widget("Fill", object);
   *fillImage = &fill.AddComponent<Engine::Image>();
@@ -90,8 +97,8 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
   ManagerContent& content = ui.content;
   content.anim = &anim;
 
-  ui.number = &TextWidget("Number", root);
-  Engine::GameObject& unlock = Widget("Unlock", root);
+  ui.number = &TextWidget("Number", root, 0.02f, 0.82f, 0.3f, 1.0f);
+  Engine::GameObject& unlock = Widget("Unlock", root, 0.15f, 0.2f, 0.85f, 0.75f);
   ui.unlockSprite = &unlock.AddComponent<Engine::Image>();
   ui.unlockButton = &unlock.AddComponent<Engine::Button>();
   ui.unlockButton->SetTargetGraphic(ui.unlockSprite);
@@ -99,14 +106,14 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
 
   Engine::GameObject& panel = Widget("Content", root);
   content.parent = &panel;
-  Engine::Text& level = TextWidget("Level", panel);
+  Engine::Text& level = TextWidget("Level", panel, 0.3f, 0.82f, 0.62f, 1.0f);
   content.level = &level;
   content.levelAnimation = &PulseAnimation(level.gameObject());
-  content.income = &TextWidget("Income", panel);
+  content.income = &TextWidget("Income", panel, 0.62f, 0.82f, 0.98f, 1.0f);
   content.starEffect = &Widget("Star Effect", panel).AddComponent<Engine::ParticleSystem>(0.6f, 0.0f, 12);
 
   Engine::Image* barFill = nullptr;
-  Engine::Slider& bar = SliderWidget("Bar", panel, &barFill);
+  Engine::Slider& bar = SliderWidget("Bar", panel, &barFill, 0.62f, 0.78f);
   content.bar = &bar;
   content.barFill = barFill;
   Engine::GameObject& autofill = Widget("Autofill", bar.gameObject());
@@ -114,34 +121,34 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
   content.autofillBar = &autofill;
   content.autofillRect = &Engine::RectTransform::Of(Widget("Stripe", autofill));
 
-  Engine::GameObject& buttons = Widget("Buttons", panel);
+  Engine::GameObject& buttons = Widget("Buttons", panel, 0.0f, 0.0f, 1.0f, 0.44f);
   content.buttonsAnimation = &PulseAnimation(buttons);
 
   Engine::Image* milestoneFill = nullptr;
-  content.milestoneBar = &SliderWidget("Milestone", panel, &milestoneFill);
-  content.milestoneLevel = &TextWidget("Milestone Level", panel);
+  content.milestoneBar = &SliderWidget("Milestone", panel, &milestoneFill, 0.5f, 0.56f);
+  content.milestoneLevel = &TextWidget("Milestone Level", panel, 0.7f, 0.44f, 0.98f, 0.5f);
 
-  Engine::GameObject& upgrade = Widget("Upgrade", buttons);
+  Engine::GameObject& upgrade = Widget("Upgrade", buttons, 0.02f, 0.0f, 0.58f, 1.0f);
   content.upgradeSprite = &upgrade.AddComponent<Engine::Image>();
   content.upgradeButton = &upgrade.AddComponent<Engine::Button>();
   content.upgradeButton->SetTargetGraphic(content.upgradeSprite);
   content.upgradeAnimation = &PulseAnimation(upgrade);
-  content.upgradeCount = &TextWidget("Count", upgrade);
-  content.upgradePrice = &TextWidget("Price", upgrade);
+  content.upgradeCount = &TextWidget("Count", upgrade, 0.0f, 0.5f, 1.0f, 1.0f);
+  content.upgradePrice = &TextWidget("Price", upgrade, 0.0f, 0.0f, 1.0f, 0.5f);
 
-  Engine::GameObject& action = Widget("Action", buttons);
+  Engine::GameObject& action = Widget("Action", buttons, 0.62f, 0.0f, 0.98f, 1.0f);
   content.actionSprite = &action.AddComponent<Engine::Image>();
   content.actionButton = &action.AddComponent<Engine::Button>();
   content.actionButton->SetTargetGraphic(content.actionSprite);
   content.actionAnimation = &PulseAnimation(action);
-  Engine::GameObject& icon = Widget("Icon", action);
+  Engine::GameObject& icon = Widget("Icon", action, 0.2f, 0.2f, 0.8f, 0.8f);
   content.actionIcon = &icon.AddComponent<Engine::Image>();
   content.iconAnimation = &icon.AddComponent<Engine::Animation>();
   Engine::GameObject& staff = Widget("Staff", action);
   staff.SetActive(false);
   content.staffStuffs = &staff;
-  content.staffLevel = &TextWidget("Staff Level", staff);
-  content.staffPrice = &TextWidget("Staff Price", staff);
+  content.staffLevel = &TextWidget("Staff Level", staff, 0.0f, 0.5f, 1.0f, 1.0f);
+  content.staffPrice = &TextWidget("Staff Price", staff, 0.0f, 0.0f, 1.0f, 0.5f);
 
   // Locked until its room says otherwise.
   panel.SetActive(false);
