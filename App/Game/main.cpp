@@ -1,28 +1,59 @@
-// The game executable. Until the window back end exists it boots the engine headless.
+// The game executable: the loading screen, the version gate and the game scene, in a window, or
+// headless for a number of frames (optionally on a stepped clock, until the game is interactive,
+// or ending with a capture of the last frame into a PNG).
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "Engine/Backend/Headless/HeadlessBackend.h"
+#include "Engine/Backend/SDL/OffscreenCapture.h"
+#include "Engine/Backend/SDL/SdlBackend.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
+#include "Game/Scenes/GameScenes.h"
 
 namespace {
 
+constexpr int kPhoneWidth = 1080;
+constexpr int kPhoneHeight = 1920;
+
 struct Options {
-  std::int64_t frames = 60;
+  bool headless = false;
+  std::optional<std::int64_t> frames;
+  /// Game seconds per frame on a stepped clock, run without pacing; none runs in real time.
+  std::optional<double> frameStep;
+  /// Stop at the first frame in which the game scene takes input.
+  bool untilInteractive = false;
+  /// Draw the last frame into this PNG (headless).
+  std::string capture;
 };
+
+constexpr const char* kUsage =
+    "usage: pyrel [--headless] [--frames N] [--frame-step SECONDS] [--until-interactive] [--capture FILE.png]\n";
+
+std::optional<double> PositiveNumber(const char* text) {
+  char* end = nullptr;
+  const double value = std::strtod(text, &end);
+  if (end == text || *end != '\0' || !(value > 0.0) || value > 3600.0) return std::nullopt;
+  return value;
+}
 
 std::optional<Options> Parse(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    if (arg == "--headless") continue;
-    if (arg == "--frames" && i + 1 < argc) {
+    if (arg == "--headless") {
+      options.headless = true;
+    } else if (arg == "--frames" && i + 1 < argc) {
       char* end = nullptr;
       const long long value = std::strtoll(argv[++i], &end, 10);
       if (end == argv[i] || *end != '\0' || value <= 0) {
@@ -30,12 +61,98 @@ std::optional<Options> Parse(int argc, char** argv) {
         return std::nullopt;
       }
       options.frames = value;
-      continue;
+    } else if (arg == "--frame-step" && i + 1 < argc) {
+      options.frameStep = PositiveNumber(argv[++i]);
+      if (!options.frameStep) {
+        std::cerr << "pyrel: --frame-step needs a number of seconds above 0 and up to 3600\n";
+        return std::nullopt;
+      }
+    } else if (arg == "--until-interactive") {
+      options.untilInteractive = true;
+    } else if (arg == "--capture" && i + 1 < argc) {
+      options.capture = argv[++i];
+    } else {
+      std::cerr << kUsage;
+      return std::nullopt;
     }
-    std::cerr << "usage: pyrel [--headless] [--frames N]\n";
-    return std::nullopt;
   }
+  // Stepping the clock, stopping when interactive and capturing are ways of running headless.
+  if (options.frameStep || options.untilInteractive || !options.capture.empty()) options.headless = true;
   return options;
+}
+
+bool HasDisplay() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+int RunWindowed(const Options& options) {
+  if (!HasDisplay()) {
+    std::cerr << "pyrel: no display to open a window on; run it with --headless instead\n";
+    return 1;
+  }
+  Engine::SdlBackend backend;
+  Engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.backend = &backend;
+  Engine::Runtime runtime(runtimeOptions);
+  Halvex::Vadozu::Pyrel::Scenes::GameScenes::RegisterAll();
+  Engine::SceneManager::LoadScene(0);
+  try {
+    // The window opens as the loop starts; without a display that is where it fails.
+    runtime.Run(options.frames);
+  } catch (const std::runtime_error&) {
+    std::cerr << "pyrel: no display to open a window on; run it with --headless instead\n";
+    return 1;
+  }
+  return 0;
+}
+
+int RunHeadless(const Options& options) {
+  const auto started = std::chrono::steady_clock::now();
+  Engine::HeadlessBackend backend;
+  Engine::SteppedClock stepped;
+  Engine::RuntimeOptions runtimeOptions;
+  runtimeOptions.backend = &backend;
+  if (options.frameStep) runtimeOptions.clock = &stepped;
+  Engine::Runtime runtime(runtimeOptions);
+  Engine::Screen::SetSize(kPhoneWidth, kPhoneHeight);
+  Halvex::Vadozu::Pyrel::Scenes::GameScenes::RegisterAll();
+  Engine::SceneManager::LoadScene(0);
+
+  const std::int64_t limit = options.frames.value_or(options.untilInteractive ? 100000 : 60);
+  std::int64_t frames = 0;
+  bool interactive = false;
+  backend.Init(runtime);
+  while (!Engine::Application::QuitRequested() && frames < limit) {
+    if (options.frameStep) {
+      stepped.Advance(*options.frameStep);
+    } else if (frames > 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    runtime.Step();
+    ++frames;
+    if (options.untilInteractive && Halvex::Vadozu::Pyrel::Scenes::GameScenes::IsInteractive()) {
+      interactive = true;
+      break;
+    }
+  }
+  if (options.untilInteractive) {
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    std::cout << (interactive ? "interactive after " : "not interactive after ") << frames << " frames, " << ms
+              << " ms" << std::endl;
+  }
+  bool captured = true;
+  if (!options.capture.empty()) {
+    Engine::OffscreenCapture capture;
+    captured = capture.CaptureToPng(kPhoneWidth / 2, kPhoneHeight / 2, options.capture);
+    if (captured) std::cout << "captured " << options.capture << std::endl;
+  }
+  runtime.Shutdown();
+  backend.Shutdown(runtime);
+  Engine::Log::Info("Pyrel stopped after " + std::to_string(frames) + " frames.");
+  if (options.untilInteractive && !interactive) return 1;
+  return captured ? 0 : 1;
 }
 
 }  // namespace
@@ -43,16 +160,5 @@ std::optional<Options> Parse(int argc, char** argv) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
-
-  Engine::HeadlessBackend backend;
-  Engine::RuntimeOptions runtimeOptions;
-  runtimeOptions.backend = &backend;
-  Engine::Runtime runtime(runtimeOptions);
-
-  Engine::SceneManager::RegisterScene(0, "Scenes/Loading", [](Engine::Scene&) {});
-  Engine::SceneManager::LoadScene(0);
-  Engine::Application::SetTargetFrameRate(60);
-  runtime.Run(options->frames);
-  Engine::Log::Info("Pyrel stopped after " + std::to_string(runtime.frameCount()) + " frames.");
-  return 0;
+  return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }

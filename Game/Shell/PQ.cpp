@@ -12,6 +12,7 @@
 #include "Game/Tutorial/TutorialSpotlight.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
+#include "Game/UI/Page/UIPageMain.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
@@ -41,6 +42,7 @@ P::Tutorial::TutorialMain* PQ::Tutorial::Main() { return P::Tutorial::TutorialMa
 P::Tutorial::TutorialSpotlight* PQ::Tutorial::Spotlight() { return P::Tutorial::TutorialSpotlight::instance(); }
 P::UI::UIMain* PQ::UI::Main() { return P::UI::UIMain::instance(); }
 P::UI::Popop::UIPopupMain* PQ::UI::Popop() { return P::UI::Popop::UIPopupMain::instance(); }
+P::UI::Page::UIPageMain* PQ::UI::Page::Main() { return P::UI::Page::UIPageMain::instance(); }
 P::UI::Page::UIPageTenantMain* PQ::UI::Page::Tenant() { return P::UI::Page::UIPageTenantMain::instance(); }
 P::UI::Page::UIPageFacilityMain* PQ::UI::Page::Facility() { return P::UI::Page::UIPageFacilityMain::instance(); }
 P::UI::Page::UIPageShopMain* PQ::UI::Page::Shop() { return P::UI::Page::UIPageShopMain::instance(); }

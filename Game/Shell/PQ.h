@@ -14,7 +14,7 @@ namespace Tutorial { class TutorialMain; class TutorialSpotlight; }
 namespace Vorn { class VornMain; class VornModifier; class VornValueGetter; }
 namespace UI { class UIMain; }
 namespace UI::Popop { class UIPopupMain; }
-namespace UI::Page { class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; class UIPageRoomMain; }
+namespace UI::Page { class UIPageMain; class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; class UIPageRoomMain; }
 }  // namespace Halvex::Vadozu::Pyrel
 
 namespace Halvex::Vadozu::Pyrel::Shell {
@@ -52,6 +52,7 @@ class PQ {
     static ::Halvex::Vadozu::Pyrel::UI::Popop::UIPopupMain* Popop();
 
     struct Page {
+      static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageMain* Main();
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageTenantMain* Tenant();
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageFacilityMain* Facility();
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageShopMain* Shop();
