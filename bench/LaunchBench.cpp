@@ -1,0 +1,90 @@
+// Process start to the first interactive frame of the game scene: the game executable is started
+// on a fresh data folder with a stepped clock of one game second per frame (so every timed wait of
+// the loading screen, the version gate and the sync passes in one frame and costs no wall time),
+// and the time runs until it reports its first interactive frame.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Runs the game until it is interactive; the seconds from the start of the process to the line
+// it prints then, or a negative number when it failed.
+double LaunchOnce(const std::string& dataDir) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return -1;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 01, 0);
+
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    if (std::string(*e).rfind("PYREL_DATA_DIR=", 0) != 0) env.emplace_back(*e);
+  }
+  env.push_back("PYREL_DATA_DIR=" + dataDir);
+  std::vector<char*> envp;
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  std::string exe = PYREL_GAME_EXE;
+  std::vector<std::string> args = {exe, "--headless", "--frame-step", "1", "--frames", "100000", "--until-interactive"};
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  if (spawned != 0) {
+    close(pipeFds[0]);
+    return -1;
+  }
+  std::string line;
+  char c = 0;
+  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') line += c;
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  close(pipeFds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (line.rfind("interactive after", 0) != 0) return -1;
+  return seconds;
+}
+
+void BM_LaunchToInteractive(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "pyrel-launch-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr) return state.SkipWithError("no temporary folder");
+  const fs::path root = buffer.data();
+  int run = 0;
+  for (auto _ : state) {
+    // A fresh data folder each time: a new player's first launch.
+    const double seconds = LaunchOnce((root / std::to_string(run++)).string());
+    if (seconds < 0) {
+      state.SkipWithError("the game did not become interactive");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_LaunchToInteractive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+}  // namespace
+
+BENCHMARK_MAIN();
