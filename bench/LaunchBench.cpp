@@ -52,9 +52,17 @@ double LaunchOnce(const std::string& dataDir) {
     close(pipeFds[0]);
     return -1;
   }
+  // Other lines may come first (the stand-in services say what they do).
   std::string line;
   char c = 0;
-  while (read(pipeFds[0], &c, 1) == 1 && c != '\n') line += c;
+  while (read(pipeFds[0], &c, 1) == 1) {
+    if (c != '\n') {
+      line += c;
+      continue;
+    }
+    if (line.rfind("interactive after", 0) == 0 || line.rfind("not interactive", 0) == 0) break;
+    line.clear();
+  }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   close(pipeFds[0]);
   int status = 0;
