@@ -16,12 +16,18 @@ void Forget(std::vector<Engine::Ref<T>>& list, const T* item) {
   std::erase_if(list, [item](const Engine::Ref<T>& entry) { return !entry || entry.Get() == item; });
 }
 
+template <class T>
+void Remember(std::vector<Engine::Ref<T>>& list, T* item) {
+  if (std::ranges::none_of(list, [item](const Engine::Ref<T>& entry) { return entry.Get() == item; })) list.emplace_back(item);
+}
+
 }  // namespace
 
 void BackgroundRealtimeTinted::Start() {
   _spriteRenderer = GetComponent<Engine::SpriteRenderer>();
   _renderer = GetComponent<Engine::MeshRenderer>();
-  if (BackgroundBaseRealtime* sky = BackgroundBaseRealtime::instance()) sky->monochromes.emplace_back(this);
+  // A sky that gathered the scene's scenery itself already lists this one.
+  if (BackgroundBaseRealtime* sky = BackgroundBaseRealtime::instance()) Remember(sky->monochromes, this);
 }
 
 void BackgroundRealtimeTinted::OnDestroy() {
@@ -45,7 +51,7 @@ void BackgroundRealtimeTinted::SetTint(Engine::Color tint) {
 }
 
 void BackgroundPeriodicLight::Start() {
-  if (BackgroundBaseRealtime* sky = BackgroundBaseRealtime::instance()) sky->lights.emplace_back(this);
+  if (BackgroundBaseRealtime* sky = BackgroundBaseRealtime::instance()) Remember(sky->lights, this);
 }
 
 void BackgroundPeriodicLight::OnDestroy() {
