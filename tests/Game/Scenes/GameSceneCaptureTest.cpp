@@ -1,0 +1,107 @@
+// The game scene of a fresh game drawn without a display: the picture is not blank, the first
+// room's unlock button is drawn where the layout puts it, and once the room is bought and rented
+// that place shows something else.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <set>
+
+#include "Engine/Backend/Headless/ScriptedPlayer.h"
+#include "Engine/Backend/SDL/OffscreenCapture.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Screen.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/UIDriver.h"
+#include "Game/Database/DatabaseMain.h"
+#include "Game/Database/DatabaseQueries.h"
+#include "Game/Room/RoomMain.h"
+#include "Game/Room/RoomUI.h"
+#include "Game/Scenes/GameScene.h"
+#include "Game/Scenes/GameScenes.h"
+#include "Game/Shell/PQ.h"
+#include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornMain.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+namespace P = Halvex::Vadozu::Pyrel;
+using P::Shell::PQ;
+using P::UserData::UserDataManager;
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+class GameSceneCaptureTest : public Testing::EngineFixture {
+ protected:
+  GameSceneCaptureTest() : player_(runtime(), backend_, clock_) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    Engine::Screen::SetSize(kWidth, kHeight);
+    P::Scenes::GameScenes::RegisterAll();
+    auto& database = Engine::GameObject::Create("Database").AddComponent<P::Database::DatabaseMain>();
+    database.LoadDatabase();
+    database.LoadAudio();
+    UserDataManager::CheckData();
+    P::Database::DatabaseMain::isLoaded = true;
+    Engine::SceneManager::LoadScene(P::Scenes::GameScene::BUILD_INDEX);
+    interactive_ = player_.WaitUntil([] { return P::Scenes::GameScenes::IsInteractive(); }, 10.0);
+    player_.Wait(1.0);  // the room page and its entries settle
+  }
+
+  static P::Room::RoomMain& Room0() { return *PQ::Vorn::Main()->GetRoom(0, 0); }
+
+  // A point inside the unlock button, beside its price label.
+  static std::optional<Engine::Vector2> UnlockPoint() {
+    const auto centre = Engine::UIDriver::ScreenCenter(Room0().managerUI()->unlockButton->gameObject());
+    if (!centre) return std::nullopt;
+    return Engine::Vector2{centre->x, centre->y - 4.0f};
+  }
+
+  static bool Near(std::array<std::uint8_t, 4> pixel, Engine::Color color) {
+    const auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
+    return std::abs(pixel[0] - channel(color.r)) <= 3 && std::abs(pixel[1] - channel(color.g)) <= 3 &&
+           std::abs(pixel[2] - channel(color.b)) <= 3;
+  }
+
+  Engine::ScriptedPlayer player_;
+  Engine::OffscreenCapture capture_;
+  bool interactive_ = false;
+};
+
+TEST_F(GameSceneCaptureTest, TheFirstRoomsUnlockButtonIsDrawnWhereItStandsAndGoesOnceTheRoomIsRented) {
+  ASSERT_TRUE(interactive_);
+  const Engine::CapturedImage before = capture_.Capture(kWidth, kHeight);
+  ASSERT_FALSE(before.empty());
+  std::set<std::uint32_t> colours;
+  for (int y = 0; y < before.height; y += 7) {
+    for (int x = 0; x < before.width; x += 7) {
+      const auto p = before.Pixel(x, y);
+      colours.insert(static_cast<std::uint32_t>(p[0]) << 16 | static_cast<std::uint32_t>(p[1]) << 8 | p[2]);
+    }
+  }
+  EXPECT_GT(colours.size(), 8u) << "the picture is nearly blank";
+
+  const std::optional<Engine::Vector2> point = UnlockPoint();
+  ASSERT_TRUE(point.has_value());
+  ASSERT_TRUE(point->x >= 0 && point->x < kWidth && point->y >= 0 && point->y < kHeight);
+  const Engine::Color drawn = Room0().managerUI()->unlockSprite->color();
+  EXPECT_TRUE(Near(before.PixelAtScreen(point->x, point->y), drawn));
+
+  // Bought with its button and rented: the button is gone and the room's widgets stand there.
+  ASSERT_TRUE(player_.Press(Room0().managerUI()->unlockButton->gameObject()));
+  const auto id = PQ::Database()->queries().GetRandomTenant(std::nullopt, -1);
+  ASSERT_TRUE(id.has_value());
+  Room0().FillRoom(*PQ::Database()->tenants().Find(*id));
+  player_.Wait(1.0);
+  const Engine::CapturedImage after = capture_.Capture(kWidth, kHeight);
+  ASSERT_FALSE(after.empty());
+  EXPECT_NE(after.PixelAtScreen(point->x, point->y), before.PixelAtScreen(point->x, point->y));
+}
+
+}  // namespace
