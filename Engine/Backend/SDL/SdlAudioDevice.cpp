@@ -111,14 +111,14 @@ SdlAudioDevice::SampleView SdlAudioDevice::Samples(const AudioClip& clip) {
   auto found = decoded_.find(clip.filePath());
   if (found == decoded_.end()) {
     Decoded decoded;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec fileFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(clip.filePath().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(clip.filePath().c_str(), &fileFormat, &buffer, &length) == nullptr) {
       Log::Warning("Sound '" + clip.Name() + "' could not be read: " + SDL_GetError());
     } else {
       SDL_AudioCVT convert;
-      if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, spec.channels, spec.freq) >= 0) {
+      if (SDL_BuildAudioCVT(&convert, fileFormat.format, fileFormat.channels, fileFormat.freq, AUDIO_F32SYS, fileFormat.channels, fileFormat.freq) >= 0) {
         std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(std::max(convert.len_mult, 1)));
         std::memcpy(work.data(), buffer, length);
         convert.buf = work.data();
@@ -127,8 +127,8 @@ SdlAudioDevice::SampleView SdlAudioDevice::Samples(const AudioClip& clip) {
           const std::size_t bytes = convert.needed == 0 ? length : static_cast<std::size_t>(convert.len_cvt);
           decoded.samples.resize(bytes / sizeof(float));
           std::memcpy(decoded.samples.data(), work.data(), decoded.samples.size() * sizeof(float));
-          decoded.channels = spec.channels;
-          decoded.frequency = spec.freq;
+          decoded.channels = fileFormat.channels;
+          decoded.frequency = fileFormat.freq;
         }
       }
       SDL_FreeWAV(buffer);

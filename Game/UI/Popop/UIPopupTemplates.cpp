@@ -75,7 +75,7 @@ Engine::AnimationCurve Ease(std::initializer_list<std::pair<float, float>> point
   return Engine::AnimationCurve(std::move(keys));
 }
 
-struct ClipSpec {
+struct ClipRecipe {
   const char* name;
   float length;
   Engine::WrapMode wrap;
@@ -88,11 +88,11 @@ struct ClipSpec {
   bool disables;
 };
 
-Clip MakeClip(const ClipSpec& spec) {
-  auto clip = std::make_shared<Engine::AnimationClip>(spec.name, spec.length, spec.wrap);
-  if (spec.scale.keyCount() > 0) clip->SetCurve(spec.scalePath, spec.scale, Engine::ClipProperty::LocalScaleUniform());
-  if (spec.alpha.keyCount() > 0) clip->SetCurve("", spec.alpha, SetGroupAlpha);
-  if (spec.disables) clip->AddEvent(spec.length, UIPopopDisabler::CLIP_EVENT);
+Clip MakeClip(const ClipRecipe& recipe) {
+  auto clip = std::make_shared<Engine::AnimationClip>(recipe.name, recipe.length, recipe.wrap);
+  if (recipe.scale.keyCount() > 0) clip->SetCurve(recipe.scalePath, recipe.scale, Engine::ClipProperty::LocalScaleUniform());
+  if (recipe.alpha.keyCount() > 0) clip->SetCurve("", recipe.alpha, SetGroupAlpha);
+  if (recipe.disables) clip->AddEvent(recipe.length, UIPopopDisabler::CLIP_EVENT);
   return clip;
 }
 
