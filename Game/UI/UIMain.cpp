@@ -90,16 +90,6 @@ void UIMain::UpdateRankWording() {
   }
 }
 
-void UIMain::UpdateRankProgressBar() {
-  // The segmented rank bar is not part of the header yet.
-  if (_header == nullptr) return;
-}
-
-void UIMain::UpdateMissionProgress() {
-  // The row of mission buttons is not part of the header yet.
-  if (_header == nullptr) return;
-}
-
 void UIMain::CheckForRankNotification() {
   const Mission::MissionManager* missions = Shell::PQ::MissionManager();
   const UserData::RankProgress* rank = UserDataManager::data.rank.get();

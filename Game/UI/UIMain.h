@@ -68,10 +68,6 @@ class UIMain : public Template::Singleton<UIMain> {
   void Init() override;
   /// Header rank number = the saved rank level; badge key = min(level, 49).
   void UpdateRankWording();
-  /// The header's segmented rank bar; the header has none yet, so nothing is refreshed.
-  void UpdateRankProgressBar();
-  /// The header's row of mission buttons; the header has none yet, so nothing is refreshed.
-  void UpdateMissionProgress();
   /// Shows the rank-up notice exactly when the rank's claimed missions reach its requirement.
   void CheckForRankNotification();
   /// The rank-up-ready decorations, with the "rank_glow" clip, or the "rank_idle" clip.
