@@ -44,11 +44,7 @@ class GameSceneCaptureTest : public Testing::EngineFixture {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     Engine::Screen::SetSize(kWidth, kHeight);
     P::Scenes::GameScenes::RegisterAll();
-    auto& database = Engine::GameObject::Create("Database").AddComponent<P::Database::DatabaseMain>();
-    database.LoadDatabase();
-    database.LoadAudio();
-    UserDataManager::CheckData();
-    P::Database::DatabaseMain::isLoaded = true;
+    // Opened without the loading scene, the game scene loads the tables and a new save itself.
     Engine::SceneManager::LoadScene(P::Scenes::GameScene::BUILD_INDEX);
     interactive_ = player_.WaitUntil([] { return P::Scenes::GameScenes::IsInteractive(); }, 10.0);
     player_.Wait(1.0);  // the room page and its entries settle

@@ -47,22 +47,17 @@ class GameSceneTest : public Testing::EngineFixture {
  protected:
   GameSceneTest() : player_(runtime(), backend_, clock_) {}
 
-  // The game scene on a save of the given rank (rank 1 may build building 1).
+  // The game scene on a new player's save of the given rank (rank 1 may build building 1), with
+  // every lesson learned so that nothing waits for one. Opened without the loading scene, the scene
+  // loads the tables and the save itself as it wakes; the complex is laid out on its first frame.
   void Start(int rankLevel = 0) {
     Engine::Screen::SetSize(1080, 1920);
     P::Scenes::GameScenes::RegisterAll();
-    // What the loading scene leaves: the tables, the audio and a new player's progress, here with
-    // every lesson learned so that nothing waits for one.
-    auto& database = Engine::GameObject::Create("Database").AddComponent<P::Database::DatabaseMain>();
-    database.LoadDatabase();
-    database.LoadAudio();
-    UserDataManager::CheckData();
+    Engine::SceneManager::LoadScene(P::Scenes::GameScene::BUILD_INDEX);
     for (int marker = 0; marker <= static_cast<int>(P::Tutorial::TutorialMarker::AfterFirstStaff); ++marker) {
       UserDataManager::data.tutorial[marker] = true;
     }
     UserDataManager::data.rank->level = rankLevel;
-    P::Database::DatabaseMain::isLoaded = true;
-    Engine::SceneManager::LoadScene(P::Scenes::GameScene::BUILD_INDEX);
     interactive_ = player_.WaitUntil([] { return P::Scenes::GameScenes::IsInteractive(); }, 10.0);
   }
 
