@@ -6,6 +6,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/EventSystem.h"
 #include "Game/Analytics/AnalyticsMain.h"
+#include "Game/Art/GameArt.h"
 #include "Game/Background/BackgroundTemplates.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Camera/CameraRaycaster.h"
@@ -39,6 +40,8 @@ T& Manager(const char* name) {
 }  // namespace
 
 void GameScene::Build(Engine::Scene& /*scene*/) {
+  Art::GameArt::RegisterAll();
+  Art::GameArt::ProvideAssets();
   UI::MainCanvasTemplate::Register();
   Times::TimesTemplates::RegisterAll();
   Background::BackgroundTemplates::RegisterAll();

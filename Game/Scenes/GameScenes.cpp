@@ -8,6 +8,7 @@
 #include "Game/Vorn/VornMain.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Render/Camera.h"
+#include "Game/Art/GameArt.h"
 #include "Game/Background/BackgroundTemplates.h"
 #include "Game/Loading/LoaderMain.h"
 #include "Game/Loading/LoadingScene.h"
@@ -32,6 +33,7 @@ void BuildLoadingScene(Engine::Scene& scene) {
 }  // namespace
 
 void GameScenes::RegisterAll() {
+  Art::GameArt::RegisterAll();
   Engine::SceneManager::RegisterScene(0, Loading::LoadingScene::PATH, &BuildLoadingScene);
   Engine::SceneManager::RegisterScene(GameScene::BUILD_INDEX, GameScene::PATH, &GameScene::Build);
 }

@@ -167,8 +167,9 @@ void SdlSceneDrawer::DrawSprite(const SpriteRenderer& renderer, const Camera& ca
     const Vector3 screen = camera.WorldToScreenPoint(transform.TransformPoint(localCorners[i]));
     corners[i] = ToTarget({screen.x, screen.y});
   }
-  SDL_Texture* texture = textures_.Find(renderer_, sprite->textureName);
-  if (texture == nullptr) texture = textures_.Find(renderer_, MaterialTexture(renderer));
+  // A sprite's own art wins over its material's; a sprite naming no texture takes the material's.
+  SDL_Texture* texture = textures_.Find(renderer_, sprite->textureName.empty() ? MaterialTexture(renderer)
+                                                                                : std::string_view(sprite->textureName));
   PushQuad(corners, renderer.color() * MaterialColor(renderer), kWholeUV);
   Flush(texture);
 }

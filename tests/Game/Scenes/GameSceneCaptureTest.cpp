@@ -59,12 +59,6 @@ class GameSceneCaptureTest : public Testing::EngineFixture {
     return Engine::Vector2{centre->x, centre->y - 4.0f};
   }
 
-  static bool Near(std::array<std::uint8_t, 4> pixel, Engine::Color color) {
-    const auto channel = [](float c) { return static_cast<int>(c * 255.0f + 0.5f); };
-    return std::abs(pixel[0] - channel(color.r)) <= 3 && std::abs(pixel[1] - channel(color.g)) <= 3 &&
-           std::abs(pixel[2] - channel(color.b)) <= 3;
-  }
-
   Engine::ScriptedPlayer player_;
   Engine::OffscreenCapture capture_;
   bool interactive_ = false;
@@ -86,8 +80,16 @@ TEST_F(GameSceneCaptureTest, TheFirstRoomsUnlockButtonIsDrawnWhereItStandsAndGoe
   const std::optional<Engine::Vector2> point = UnlockPoint();
   ASSERT_TRUE(point.has_value());
   ASSERT_TRUE(point->x >= 0 && point->x < kWidth && point->y >= 0 && point->y < kHeight);
-  const Engine::Color drawn = Room0().managerUI()->unlockSprite->color();
-  EXPECT_TRUE(Near(before.PixelAtScreen(point->x, point->y), drawn));
+  // The button is what is drawn there: hidden for one capture, that point changes and a point
+  // far from it does not.
+  const Engine::Vector2 away{point->x, point->y > kHeight / 2.0f ? point->y - 300.0f : point->y + 300.0f};
+  Engine::GameObject& button = Room0().managerUI()->unlockButton->gameObject();
+  // No frame passes between the two captures, so nothing else moves.
+  button.SetActive(false);
+  const Engine::CapturedImage hidden = capture_.Capture(kWidth, kHeight);
+  button.SetActive(true);
+  EXPECT_NE(hidden.PixelAtScreen(point->x, point->y), before.PixelAtScreen(point->x, point->y));
+  EXPECT_EQ(hidden.PixelAtScreen(away.x, away.y), before.PixelAtScreen(away.x, away.y));
 
   // Bought with its button and rented: the button is gone and the room's widgets stand there.
   ASSERT_TRUE(player_.Press(Room0().managerUI()->unlockButton->gameObject()));

@@ -16,6 +16,7 @@
 #include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Backend/SDL/SdlSceneDrawer.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Render/ArtLibrary.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
@@ -76,11 +77,10 @@ class OffscreenCaptureTest : public Testing::UIFixture {
     canvas_ = &MakeCanvas("Overlay");
   }
 
-  // A flat sprite without art: 100 pixels at 100 per unit, one world unit square.
+  // A flat sprite naming no texture: 100 pixels at 100 per unit, one world unit square.
   static Engine::SpriteRenderer& Square(const std::string& name, Vector3 at, Color color, int order = 0) {
     auto sprite = std::make_shared<Engine::Sprite>();
     sprite->name = name;
-    sprite->textureName = "Test/NoSuchTexture";
     sprite->size = {100.0f, 100.0f};
     auto& object = GameObject::Create(name);
     object.transform().SetPosition(at);
@@ -258,6 +258,57 @@ TEST_F(OffscreenCaptureTest, SpritesShowTheirArtTintedAndMirrored) {
     EXPECT_TRUE(Near(image.PixelAtScreen(centre.x + 16, centre.y), c.right, 8)) << c.what;
     EXPECT_TRUE(Near(image.PixelAtScreen(centre.x + 40, centre.y), kBackground)) << c.what;
   }
+}
+
+TEST_F(OffscreenCaptureTest, PaintedArtWinsOverFilesAndNamesWithoutArtShowThePlaceholderOnce) {
+  // A file and a painting under one name: the painting is drawn.
+  const std::filesystem::path root = std::filesystem::path(dataFolder_.Path()) / "Resources";
+  std::filesystem::create_directories(root / "Art");
+  SDL_Surface* file = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(file, nullptr);
+  SDL_FillRect(file, nullptr, SDL_MapRGBA(file->format, 255, 0, 0, 255));
+  ASSERT_EQ(IMG_SavePNG(file, (root / "Art" / "Both.png").string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(file);
+  Engine::Resources::SetRoots({root.string()});
+  Engine::ArtLibrary::Instance().Register("Art/Both", [] {
+    Engine::ArtImage image(4, 4);
+    for (int y = 0; y < 4; ++y) {
+      for (int x = 0; x < 4; ++x) image.SetPixel(x, y, {0, 0, 255, 255});
+    }
+    return image;
+  });
+
+  auto& painted = Square("Painted", {-2.0f, 0.0f, 0.0f}, Color::White());
+  auto paintedSprite = std::make_shared<Engine::Sprite>(*painted.sprite());
+  paintedSprite->textureName = "Art/Both";
+  painted.SetSprite(paintedSprite);
+  auto& missing = Square("Missing", {2.0f, 0.0f, 0.0f}, Color::White());
+  auto missingSprite = std::make_shared<Engine::Sprite>(*missing.sprite());
+  missingSprite->textureName = "Art/Nowhere";
+  missingSprite->size = {128.0f, 128.0f};
+  missing.SetSprite(missingSprite);
+
+  const CapturedImage first = Capture();
+  const CapturedImage second = Capture();
+  const Vector2 left = WorldToPixel({-2.0f, 0.0f, 0.0f});
+  EXPECT_TRUE(Near(first.PixelAtScreen(left.x, left.y), Rgb(Color::Blue()), 8));
+
+  // 1.28 units are 41 pixels holding the 16-pixel checker of 4-pixel cells: about 10 pixels a
+  // cell. The sprite's top-left cell is magenta, its right neighbour black.
+  const Vector2 topLeft = WorldToPixel({2.0f - 0.64f, 0.64f, 0.0f});
+  const Pixel magenta{255, 0, 255, 255};
+  const Pixel black{0, 0, 0, 255};
+  for (const CapturedImage* image : {&first, &second}) {
+    EXPECT_TRUE(Near(image->PixelAtScreen(topLeft.x + 4, topLeft.y - 4), magenta, 8));
+    EXPECT_TRUE(Near(image->PixelAtScreen(topLeft.x + 15, topLeft.y - 4), black, 8));
+  }
+  int warnings = 0;
+  for (const auto& entry : log_.OfType(Engine::LogType::Warning)) {
+    if (entry.message.find("Art/Nowhere") != std::string::npos) ++warnings;
+  }
+  EXPECT_EQ(warnings, 1);
+  EXPECT_FALSE(log_.Contains("Art/Both"));
+  Engine::ArtLibrary::Instance().Clear();
 }
 
 TEST_F(OffscreenCaptureTest, IndonesianTextDrawsInsideItsRectangleAndSizeMarkupScalesIt) {
