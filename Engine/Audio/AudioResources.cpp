@@ -18,6 +18,11 @@ std::unordered_map<std::string, std::shared_ptr<const AudioClip>>& Clips() {
   return clips;
 }
 
+std::unordered_map<std::string, AudioResources::ClipSource>& Sources() {
+  static std::unordered_map<std::string, AudioResources::ClipSource> sources;
+  return sources;
+}
+
 std::string FileName(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -42,7 +47,15 @@ std::shared_ptr<const AudioClip> LoadFile(const std::string& path) {
 std::shared_ptr<const AudioClip> AudioResources::Load(const std::string& path) {
   auto& clips = Clips();
   if (auto it = clips.find(path); it != clips.end()) return it->second;
-  std::shared_ptr<const AudioClip> clip = LoadFile(path);
+  std::shared_ptr<const AudioClip> clip;
+  auto& sources = Sources();
+  if (auto it = sources.find(path); it != sources.end()) {
+    // Taken out first: a source is called once, even when it throws or makes nothing.
+    const ClipSource source = std::move(it->second);
+    sources.erase(it);
+    clip = source ? source() : nullptr;
+  }
+  if (!clip) clip = LoadFile(path);
   if (clip) clips.emplace(path, clip);
   return clip;
 }
@@ -52,10 +65,23 @@ void AudioResources::Register(const std::string& path, std::shared_ptr<const Aud
     Clips()[path] = std::move(clip);
   } else {
     Clips().erase(path);
+    Sources().erase(path);
   }
 }
 
-void AudioResources::Clear() { Clips().clear(); }
+void AudioResources::RegisterSource(const std::string& path, ClipSource source) {
+  if (Clips().contains(path)) return;
+  if (source) {
+    Sources()[path] = std::move(source);
+  } else {
+    Sources().erase(path);
+  }
+}
+
+void AudioResources::Clear() {
+  Clips().clear();
+  Sources().clear();
+}
 
 }  // namespace Engine
 

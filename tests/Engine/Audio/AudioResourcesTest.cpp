@@ -146,6 +146,66 @@ TEST_F(AudioResourcesTest, ADataChunkLongerThanTheFileIsCutAtTheFileEnd) {
   EXPECT_FLOAT_EQ(hello->length(), 0.25f);
 }
 
+TEST_F(AudioResourcesTest, ASourceMakesItsClipOnTheFirstLoadOnly) {
+  int made = 0;
+  const auto tone = AudioClip::FromSamples("tone", std::vector<float>(100, 0.5f), 1, 22050);
+  AudioResources::RegisterSource("Audio/SFX/tone", [&made, tone] {
+    ++made;
+    return tone;
+  });
+  EXPECT_EQ(made, 0);  // registering makes nothing
+  EXPECT_EQ(AudioResources::Load("Audio/SFX/tone"), tone);
+  EXPECT_EQ(AudioResources::Load("Audio/SFX/tone"), tone);
+  EXPECT_EQ(made, 1);
+
+  // A clip already made or registered stays; a new source cannot replace it.
+  AudioResources::RegisterSource("Audio/SFX/tone", [&made] {
+    ++made;
+    return AudioClip::Silent("other", 1.0f);
+  });
+  EXPECT_EQ(AudioResources::Load("Audio/SFX/tone"), tone);
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(log_.entries().empty());
+}
+
+TEST_F(AudioResourcesTest, ASourceYieldsToRegisteredClipsAndFilesAndIsForgotten) {
+  struct Case {
+    const char* what;
+    // Runs after the source is registered, before the load.
+    void (*between)();
+    bool fileThere;
+    /// The name of the loaded clip, or empty for none.
+    const char* loads;
+    int calls;
+  };
+  const std::vector<Case> cases = {
+      {"a registered clip wins", [] { AudioResources::Register("Audio/SFX/x", AudioClip::Silent("registered", 1.0f)); },
+       false, "registered", 0},
+      {"removing the entry drops the source", [] { AudioResources::Register("Audio/SFX/x", nullptr); }, false, "", 0},
+      {"clearing drops the source", [] { AudioResources::Clear(); }, false, "", 0},
+      {"a null source is removed", [] { AudioResources::RegisterSource("Audio/SFX/x", nullptr); }, false, "", 0},
+      {"a source that makes nothing leaves the file", [] {}, true, "x", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AudioResources::Clear();
+    std::filesystem::remove_all(first_.File("Audio"));
+    if (c.fileThere) {
+      Write(first_, "Audio/SFX/x.wav", Riff(Format(1, 1, 8000, 16) + Chunk("data", std::string(1600, '\0'))));
+    }
+    int calls = 0;
+    AudioResources::RegisterSource("Audio/SFX/x", [&calls]() -> std::shared_ptr<const AudioClip> {
+      ++calls;
+      return nullptr;
+    });
+    c.between();
+    const auto clip = AudioResources::Load("Audio/SFX/x");
+    EXPECT_EQ(clip ? clip->Name() : std::string(), c.loads);
+    AudioResources::Load("Audio/SFX/x");
+    EXPECT_EQ(calls, c.calls);
+  }
+}
+
 TEST(AudioClipTest, SampleClipsTakeTheirLengthFromTheSamples) {
   const auto clip = AudioClip::FromSamples("tone", std::vector<float>(44100, 0.0f), 2, 22050);
   EXPECT_FLOAT_EQ(clip->length(), 1.0f);
