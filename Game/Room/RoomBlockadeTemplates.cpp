@@ -8,6 +8,7 @@
 #include "Engine/Render/Animation.h"
 #include "Engine/Render/AnimationClip.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Game/Art/WorldSprites.h"
 #include "Game/Room/RoomBlockade.h"
 #include "Game/Shell/PyrelConstant.h"
 
@@ -71,7 +72,7 @@ void RegisterOnce(int buildingId, int slot) {
   Engine::ObjectTemplate::Register(path, [clips = MakeClips(RoomBlockade::ObjectName(buildingId, slot)),
                                           scale](Engine::GameObject& root) {
     Engine::GameObject& body = Engine::GameObject::Create(kBody, &root.transform());
-    body.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(RoomBlockadeTemplates::SORTING_ORDER);
+    body.AddComponent<Engine::SpriteRenderer>(Art::WorldSprites::Blockade()).SetSortingOrder(RoomBlockadeTemplates::SORTING_ORDER);
 
     Engine::Animation& animation = root.AddComponent<Engine::Animation>();
     animation.AddClip(clips.idle);

@@ -9,11 +9,14 @@
 #include "Engine/Render/Animation.h"
 #include "Engine/Render/AnimationClip.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Art/Palette.h"
+#include "Game/Art/WorldSprites.h"
 #include "Game/Character/CharacterTemplates.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Room/RoomTemplates.h"
@@ -28,6 +31,32 @@ namespace Halvex::Vadozu::Pyrel::Vorn {
 namespace {
 
 using VT = VornTemplates;
+using Art::WorldSprites;
+
+// World text sizes: a label's letters are fontSize * characterSize * TextMesh::kUnitsPerFontPixel
+// world units tall, so these give about 17 (plates) and 12 (small labels) screen pixels.
+constexpr int kLabelFontSize = 16;
+constexpr float kPlateCharacterSize = 0.16f;
+constexpr float kPriceCharacterSize = 0.15f;
+constexpr float kSmallCharacterSize = 0.115f;
+// Draw order within a building and a site: art behind its labels, figures over the roof.
+constexpr int kFigureOrder = 2;
+constexpr int kLabelOrder = 6;
+
+Engine::TextMesh& Label(Engine::GameObject& object, float characterSize, Engine::Color color) {
+  Engine::TextMesh& text = object.AddComponent<Engine::TextMesh>();
+  text.SetAlignment(Engine::TextAlignment::Center);
+  text.SetFontSize(kLabelFontSize);
+  text.SetCharacterSize(characterSize);
+  text.SetColor(color);
+  text.SetSortingOrder(kLabelOrder);
+  return text;
+}
+
+Engine::MeshRenderer& TexturedQuad(Engine::GameObject& object, std::shared_ptr<Engine::Mesh> mesh) {
+  object.AddComponent<Engine::MeshFilter>().SetMesh(std::move(mesh));
+  return object.AddComponent<Engine::MeshRenderer>();
+}
 
 void SetScale(Engine::GameObject& object, float scale) { object.transform().SetLocalScale({scale, scale, 1.0f}); }
 
@@ -63,17 +92,21 @@ void RegisterBuilding() {
 
 void RegisterFrame() {
   RegisterOnce(VT::FRAME_PATH, [](Engine::GameObject& root) {
-    Engine::GameObject::Create("Mesh", &root.transform()).AddComponent<Engine::MeshRenderer>();
+    // The facade stands behind the rooms; its art is the building's roof texture, set per building.
+    Engine::GameObject& facade = Engine::GameObject::Create("Mesh", &root.transform());
+    facade.transform().SetLocalPosition({0.0f, 0.0f, 0.5f});
+    TexturedQuad(facade, WorldSprites::FacadeQuad()).SetSharedMaterial(std::make_shared<Engine::Material>("Frame"));
     Engine::GameObject& diorama = Engine::GameObject::Create("Diorama", &root.transform());
     for (int i = 0; i < VT::DIORAMA_FIGURES; ++i) {
       Engine::GameObject& figure = Engine::GameObject::Create("Figure " + std::to_string(i), &diorama.transform());
       figure.transform().SetLocalPosition({-1.2f + 1.2f * static_cast<float>(i), 0.3f, 0.0f});
-      figure.AddComponent<Engine::SpriteRenderer>();
+      figure.AddComponent<Engine::SpriteRenderer>().SetSortingOrder(kFigureOrder);
       figure.AddComponent<Framework::Asset::AssetChanger>().AssetType = VT::DIORAMA_ASSET_TYPE;
     }
     Engine::GameObject& label = Engine::GameObject::Create("Label", &root.transform());
-    label.transform().SetLocalPosition({0.0f, -0.45f, 0.0f});
-    label.AddComponent<Engine::TextMesh>().SetAlignment(Engine::TextAlignment::Center);
+    // On the name plate between the top room and the roof.
+    label.transform().SetLocalPosition({0.0f, WorldSprites::PLATE_CENTER, 0.0f});
+    Label(label, kPlateCharacterSize, Art::Palette::Ink);
   });
 }
 
@@ -81,7 +114,7 @@ void RegisterRoof(int buildingId) {
   RegisterOnce(VT::RoofPath(buildingId), [buildingId](Engine::GameObject& root) {
     auto material = std::make_shared<Engine::Material>("Roof " + std::to_string(buildingId));
     material->SetMainTexture(VT::ROOF_TEXTURE + std::to_string(buildingId + 1));
-    root.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(std::move(material));
+    TexturedQuad(root, WorldSprites::RoofQuad()).SetSharedMaterial(std::move(material));
   });
 }
 
@@ -90,7 +123,9 @@ VornBooster& Booster(const char* name, BoosterType type, float x, Engine::GameOb
   Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
   object.SetLayer(VT::RAYCAST_LAYER_INDEX);
   object.transform().SetLocalPosition({x, 1.2f, -0.1f});
-  object.AddComponent<Engine::SpriteRenderer>();
+  Engine::SpriteRenderer& sprite = object.AddComponent<Engine::SpriteRenderer>();
+  sprite.SetSprite(type == BoosterType::Gem ? WorldSprites::BoosterGem() : WorldSprites::BoosterAds());
+  sprite.SetSortingOrder(3);
   object.AddComponent<Engine::BoxCollider>().SetSize({0.6f, 0.6f});
   VornBooster& booster = object.AddComponent<VornBooster>();
   booster.type = type;
@@ -105,26 +140,36 @@ void RegisterConstruct() {
   const auto prestigeFinish = ScaleClip(VornBuildingConstruct::ANIM_PRESTIGE_FINISH, "Finish", {{0.0f, 0.0f}, {0.3f, 1.2f}, {VT::SITE_CLIP_LENGTH, 1.0f}});
   RegisterOnce(VT::CONSTRUCT_PATH, [=](Engine::GameObject& root) {
     root.SetLayer(VT::RAYCAST_LAYER_INDEX);
-    root.AddComponent<Engine::SpriteRenderer>();
-    root.AddComponent<Engine::BoxCollider>().SetSize({VornMain::DOUBLE_ROOM_WIDTH, 2.0f});
+    root.AddComponent<Engine::SpriteRenderer>().SetSprite(WorldSprites::Site());
+    // The sale sign stands above the street, where the collider takes its taps.
+    Engine::BoxCollider& collider = root.AddComponent<Engine::BoxCollider>();
+    collider.SetSize({VornMain::DOUBLE_ROOM_WIDTH, 2.0f});
+    collider.SetOffset({0.0f, VT::SALE_SIGN_Y - 0.2f});
     Engine::Animation& animation = root.AddComponent<Engine::Animation>();
     for (const auto& clip : {signTapped, constructStart, constructFinish, prestigeFinish}) animation.AddClip(clip);
     VornBuildingConstruct& site = root.AddComponent<VornBuildingConstruct>();
     site.builtAnimation = &animation;
 
     Engine::GameObject& sale = Engine::GameObject::Create("Sale", &root.transform());
-    sale.AddComponent<Engine::SpriteRenderer>();
+    sale.transform().SetLocalPosition({0.0f, VT::SALE_SIGN_Y, 0.0f});
+    Engine::SpriteRenderer& sign = sale.AddComponent<Engine::SpriteRenderer>();
+    sign.SetSprite(WorldSprites::SaleSign());
+    sign.SetSortingOrder(1);
     Engine::GameObject& price = Engine::GameObject::Create("Price", &sale.transform());
-    site.salePriceLabel = &price.AddComponent<Engine::TextMesh>();
+    site.salePriceLabel = &Label(price, kPriceCharacterSize, Art::Palette::Ink);
     Engine::GameObject& time = Engine::GameObject::Create("Time", &sale.transform());
     time.transform().SetLocalPosition({0.0f, -0.3f, 0.0f});
-    site.saleTimeLabel = &time.AddComponent<Engine::TextMesh>();
+    site.saleTimeLabel = &Label(time, kSmallCharacterSize, Art::Palette::WoodDark);
     site.contentSale = &sale;
 
     Engine::GameObject& construct = Engine::GameObject::Create("Construct", &root.transform());
+    // The scaffold's board holds the countdown.
+    Engine::SpriteRenderer& scaffold = construct.AddComponent<Engine::SpriteRenderer>();
+    scaffold.SetSprite(WorldSprites::Scaffold());
+    scaffold.SetSortingOrder(1);
     Engine::GameObject& countdown = Engine::GameObject::Create("Time", &construct.transform());
     countdown.transform().SetLocalPosition({0.0f, 2.4f, 0.0f});
-    site.constructTimeLabel = &countdown.AddComponent<Engine::TextMesh>();
+    site.constructTimeLabel = &Label(countdown, kPriceCharacterSize, Engine::Color::White());
     Engine::GameObject& dust = Engine::GameObject::Create("Dust", &construct.transform());
     dust.AddComponent<Engine::ParticleSystem>();
     site.dust = &dust;
@@ -135,7 +180,9 @@ void RegisterConstruct() {
 
     Engine::GameObject& finish = Engine::GameObject::Create("Finish", &root.transform());
     finish.transform().SetLocalPosition({0.0f, 3.0f, -0.1f});
-    finish.AddComponent<Engine::SpriteRenderer>();
+    Engine::SpriteRenderer& badge = finish.AddComponent<Engine::SpriteRenderer>();
+    badge.SetSprite(WorldSprites::Finish());
+    badge.SetSortingOrder(5);
     finish.SetActive(false);
     site.contentBuildingFinish = &finish;
   });
@@ -175,7 +222,10 @@ void VornTemplates::ConfigureComplex(VornMain& main) {
   main.roomMaterials.clear();
   for (int b = 0; b < rows; ++b) {
     main.roofPrefabs.push_back(RoofPath(b));
-    main.roomMaterials.push_back(std::make_shared<Engine::Material>("Room " + std::to_string(b + 1) + " Off"));
+    // An unlit room is the same wall in a dusky tint.
+    auto off = std::make_shared<Engine::Material>("Room " + std::to_string(b + 1) + " Off");
+    off->SetColor(ROOM_OFF_TINT);
+    main.roomMaterials.push_back(std::move(off));
     main.roomMaterials.push_back(std::make_shared<Engine::Material>("Room " + std::to_string(b + 1) + " On"));
   }
   if (!main.tenantsParent) main.tenantsParent = &Engine::GameObject::Create("Tenants", &main.transform());

@@ -5,6 +5,8 @@
 // fields that point at them.
 #include <string>
 
+#include "Engine/Core/Color.h"
+
 namespace Halvex::Vadozu::Pyrel::Vorn {
 
 class VornMain;
@@ -29,6 +31,10 @@ class VornTemplates {
   static constexpr const char* DIORAMA_ASSET_TYPE = "Diorama";
   /// Texture of roof b: ROOF_TEXTURE + (b + 1).
   static constexpr const char* ROOF_TEXTURE = "roof_";
+  /// Height of the sale sign over its site's origin, clear of the street.
+  static constexpr float SALE_SIGN_Y = 1.2f;
+  /// Tint of a building's unlit room material over its wallpaper.
+  static constexpr Engine::Color ROOM_OFF_TINT{0.55f, 0.55f, 0.68f, 1.0f};
 
   static std::string RoofPath(int buildingId) { return ROOF_PATH + std::to_string(buildingId); }
 

@@ -32,10 +32,18 @@ Color MaterialColor(const Renderer& renderer) {
   return material ? material->color() : Color::White();
 }
 
+// The texture a material shows: its main texture, or, when it has none, the first named slot
+// that holds one. A game may keep its art in a slot of its own (a room's wallpaper) and still
+// be drawn; a main texture always wins, so materials that set both look as before.
 const std::string& MaterialTexture(const Renderer& renderer) {
   static const std::string none;
   const auto& material = renderer.sharedMaterial();
-  return material ? material->mainTexture() : none;
+  if (!material) return none;
+  if (!material->mainTexture().empty()) return material->mainTexture();
+  for (const auto& [slot, texture] : material->textures()) {
+    if (!texture.empty()) return texture;
+  }
+  return none;
 }
 
 // Texture coordinates of a whole texture at a quad's corners: bottom-left, top-left,
