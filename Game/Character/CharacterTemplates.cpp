@@ -11,6 +11,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Art/FigureArt.h"
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Character/CharacterFiguran.h"
 #include "Game/Character/CharacterOwner.h"
@@ -25,6 +26,10 @@ namespace {
 using Engine::AnimatorCompare;
 using Engine::AnimatorParameterType;
 using CT = CharacterTemplates;
+
+// The vertical scale each passer-by look gives its figure: looks 0 and 1, then 2 and 3.
+constexpr float FIGURAN_SMALL_SCALE = 0.18f;
+constexpr float FIGURAN_LARGE_SCALE = 0.2138f;
 
 void SetAlpha(Engine::GameObject& object, float alpha) {
   if (Engine::SpriteRenderer* sprite = object.GetComponent<Engine::SpriteRenderer>()) {
@@ -178,10 +183,7 @@ void CharacterTemplates::RegisterOwner() {
     dust.AddComponent<Engine::ParticleSystem>(0.5f, 8.0f, 16).SetPlayOnAwake(false);
     Engine::SpriteRenderer& sprite = root.AddComponent<Engine::SpriteRenderer>();
     sprite.SetSortingOrder(4);
-    auto look = std::make_shared<Engine::Sprite>();
-    look->name = look->textureName = "owner";
-    look->size = {60.0f, 90.0f};
-    sprite.SetSprite(std::move(look));
+    sprite.SetSprite(Art::FigureArt::StreetFigureSprite(Art::FigureArt::OWNER_TEXTURE, OWNER_HEIGHT));
     // Hidden at home until the first screen tap calls the owner out.
     sprite.SetEnabled(false);
     root.AddComponent<Engine::Animator>().SetController(controller);
@@ -192,10 +194,10 @@ void CharacterTemplates::RegisterOwner() {
 void CharacterTemplates::RegisterFiguran() {
   std::vector<std::shared_ptr<const Engine::Sprite>> looks;
   for (int n = 0; n < FIGURAN_LOOKS; ++n) {
-    auto look = std::make_shared<Engine::Sprite>();
-    look->name = look->textureName = FIGURAN_SPRITE + std::to_string(n);
-    look->size = {60.0f, 90.0f};
-    looks.push_back(std::move(look));
+    // Each look is drawn under its own scale (the passer-by sets it with the look); the
+    // sprite undoes it so that every passer-by stands FIGURAN_HEIGHT tall.
+    const float lookScale = n < 2 ? FIGURAN_SMALL_SCALE : FIGURAN_LARGE_SCALE;
+    looks.push_back(Art::FigureArt::StreetFigureSprite(FIGURAN_SPRITE + std::to_string(n), FIGURAN_HEIGHT / lookScale));
   }
   Engine::ObjectTemplate::Register(FIGURAN_PATH, [controller = FiguranController(), looks](Engine::GameObject& root) {
     Engine::GameObject& dust = Engine::GameObject::Create("Dust", &root.transform());

@@ -44,6 +44,18 @@ class CharacterTemplates {
   static constexpr float FIGURAN_Y = -1.3f;
   static constexpr float FIGURAN_Z = -1.5f;
 
+  /// A tenant or staff figure is a square sprite this many world units wide and tall, in a room
+  /// of 1.5 x 1.0 units.
+  static constexpr float ROOM_FIGURE_SIZE = 0.72f;
+  /// How far above its origin a tenant's feet stand: it is placed 0.67 below its room's centre,
+  /// 0.17 under the floor, and stands just inside it.
+  static constexpr float TENANT_FEET = 0.2f;
+  /// The same for staff, placed 0.65 below the room's centre.
+  static constexpr float STAFF_FEET = 0.18f;
+  /// Heights on the street, feet on the figure's origin.
+  static constexpr float OWNER_HEIGHT = 0.86f;
+  static constexpr float FIGURAN_HEIGHT = 0.8f;
+
   /// The parameters and states shared by both figures.
   static std::shared_ptr<const Engine::AnimatorController> TenantController();
   static std::shared_ptr<const Engine::AnimatorController> StaffController();
