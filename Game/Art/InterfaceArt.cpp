@@ -1,9 +1,33 @@
 #include "Game/Art/InterfaceArt.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Framework/Package/Asset/AssetManager.h"
+#include "Framework/Package/Asset/AssetModel.h"
+#include "Framework/Package/Asset/AssetProvider.h"
+#include "Game/Art/InterfaceCardArt.h"
+#include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/InterfaceWidgetArt.h"
+#include "Game/UI/UIMain.h"
+#include "Game/UI/UIMainTemplates.h"
+
 namespace Halvex::Vadozu::Pyrel::Art {
 
-void InterfaceArt::Register() {}
+void InterfaceArt::Register() {
+  InterfaceWidgetArt::Register();
+  InterfaceCardArt::Register();
+}
 
-void InterfaceArt::Provide() {}
+void InterfaceArt::Provide() {
+  std::vector<Framework::Asset::AssetModel> emblems;
+  for (int level = 0; level <= UI::UIMain::MAX_RANK_EMBLEM; ++level) {
+    emblems.push_back({InterfaceSprites::Get(InterfaceSprites::RANK_EMBLEM_PREFIX + std::to_string(level)),
+                       UI::UIMainTemplates::RANK_EMBLEM_ASSET_TYPE, std::to_string(level)});
+  }
+  auto provider = std::make_shared<Framework::Asset::AssetProvider>(PROVIDER_ID, std::move(emblems));
+  Framework::Asset::AssetManager::Instance().RegisterProvider(provider, PROVIDER_ID);
+}
 
 }  // namespace Halvex::Vadozu::Pyrel::Art

@@ -19,6 +19,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/Palette.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Loading/LoaderMain.h"
 #include "Game/Loading/LoaderVersionChecker.h"
@@ -34,6 +36,15 @@ constexpr float kWaitingLength = 0.6f;
 constexpr float kClosingLength = 0.4f;
 constexpr float kShowLength = 0.3f;
 constexpr float kIdleLength = 0.8f;
+
+using Sprites = Art::InterfaceSprites;
+
+Engine::Image& Painted(Engine::GameObject& object, const char* textureName) {
+  Engine::Image& image = object.AddComponent<Engine::Image>();
+  image.SetSprite(Sprites::Get(textureName));
+  if (image.sprite()->border) image.SetType(Engine::Image::Type::Sliced);
+  return image;
+}
 
 Engine::GameObject& Widget(const char* name, Engine::GameObject& parent, Engine::Vector2 anchor, Engine::Vector2 size) {
   Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
@@ -112,11 +123,11 @@ Engine::Slider& BuildBar(Engine::GameObject& screen, LoaderMain& loader) {
   Engine::GameObject& parent = Widget("Loading Bar", screen, {0.5f, 0.15f}, {560.0f, 120.0f});
   parent.SetActive(false);
   Engine::GameObject& barObject = Widget("Bar", parent, {0.5f, 0.7f}, {520.0f, 36.0f});
-  barObject.AddComponent<Engine::Image>().SetRaycastTarget(false);
+  Painted(barObject, Sprites::BAR_BACK).SetRaycastTarget(false);
   Engine::Slider& bar = barObject.AddComponent<Engine::Slider>();
   bar.SetInteractable(false);
   Engine::GameObject& fill = Stretched("Fill", barObject);
-  fill.AddComponent<Engine::Image>().SetRaycastTarget(false);
+  Painted(fill, Sprites::BAR_FILL).SetRaycastTarget(false);
   bar.SetFillRect(&Engine::RectTransform::Of(fill));
   // Under the bar, so that hiding the bar hides its label too.
   Engine::GameObject& info = Widget("Info", barObject, {0.5f, -1.0f}, {520.0f, 48.0f});
@@ -127,7 +138,7 @@ Engine::Slider& BuildBar(Engine::GameObject& screen, LoaderMain& loader) {
 
 void BuildPopUp(Engine::GameObject& screen, LoaderVersionChecker& checker) {
   Engine::GameObject& popUp = Widget("Pop Up", screen, {0.5f, 0.5f}, {600.0f, 420.0f});
-  popUp.AddComponent<Engine::Image>();
+  Painted(popUp, Sprites::PANEL);
   Engine::Animation& animation = popUp.AddComponent<Engine::Animation>();
   animation.AddClip(SharedClips().show);
   animation.AddClip(SharedClips().idle);
@@ -136,13 +147,15 @@ void BuildPopUp(Engine::GameObject& screen, LoaderVersionChecker& checker) {
 
   Engine::GameObject& description = Widget("Description", popUp, {0.5f, 0.65f}, {540.0f, 220.0f});
   Engine::GameObject& buttonObject = Widget("Button", popUp, {0.5f, 0.18f}, {280.0f, 90.0f});
-  Engine::Image& buttonImage = buttonObject.AddComponent<Engine::Image>();
+  Engine::Image& buttonImage = Painted(buttonObject, Sprites::BUTTON_GREEN);
   Engine::Button& button = buttonObject.AddComponent<Engine::Button>();
   button.SetTargetGraphic(&buttonImage);
   Engine::GameObject& buttonLabel = Stretched("Label", buttonObject);
 
   checker.popUp = &animation;
   checker.description = &Label(description, 30);
+  // Dark ink on the light panel.
+  checker.description->SetColor(Art::Palette::Ink);
   checker.button = &button;
   checker.buttonInfo = &Label(buttonLabel, 32);
   checker.descriptionTexts = LoadingScene::DescriptionTexts();
@@ -180,13 +193,15 @@ void LoadingScene::Build(Engine::Scene& /*scene*/) {
   scaler.SetMatchWidthOrHeight(0.5f);
 
   Engine::GameObject& screen = Stretched("Loading Screen", canvas);
+  // The logo stands before the animator starts its opening clip, which finds it by name.
+  Engine::Image& logo = Painted(Widget("Logo", screen, {0.5f, 0.6f}, {400.0f, 400.0f}), Sprites::LOGO);
+  logo.SetPreserveAspect(true);
+  logo.SetRaycastTarget(false);
   LoaderMain& loader = screen.AddComponent<LoaderMain>();
   LoaderVersionChecker& checker = screen.AddComponent<LoaderVersionChecker>();
   Engine::Animator& animator = screen.AddComponent<Engine::Animator>();
   animator.SetController(SharedClips().loading);
   loader.loadingAnimator = &animator;
-
-  Widget("Logo", screen, {0.5f, 0.6f}, {400.0f, 400.0f}).AddComponent<Engine::Image>().SetRaycastTarget(false);
   BuildBar(screen, loader);
   BuildPopUp(screen, checker);
 }

@@ -12,12 +12,24 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/Palette.h"
 
 namespace Halvex::Vadozu::Pyrel::Room {
 
 namespace {
 
 using RT = RoomUITemplates;
+using Sprites = Art::InterfaceSprites;
+
+// A sliced plate on `object`; the cost buttons get their look from the room at run time and
+// start as disabled.
+Engine::Image& Plate(Engine::GameObject& object, const std::string& textureName) {
+  Engine::Image& image = object.AddComponent<Engine::Image>();
+  image.SetSprite(Sprites::Get(textureName));
+  image.SetType(Engine::Image::Type::Sliced);
+  return image;
+}
 
 // A widget stretched over a fraction of its parent: anchors (minX, minY) to (maxX, maxY).
 Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent, float minX = 0.0f, float minY = 0.0f,
@@ -27,11 +39,15 @@ Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent, 
   return object;
 }
 
-// Labels never take a press from the buttons they sit on or beside.
-Engine::Text& TextWidget(const std::string& name, Engine::GameObject& parent, float minX = 0.0f, float minY = 0.0f,
-                         float maxX = 1.0f, float maxY = 1.0f) {
+// Labels never take a press from the buttons they sit on or beside. Sizes are canvas units of
+// the 1080-wide reference screen: light text on the dark card and the coloured buttons.
+Engine::Text& TextWidget(const std::string& name, Engine::GameObject& parent, int fontSize, float minX = 0.0f,
+                         float minY = 0.0f, float maxX = 1.0f, float maxY = 1.0f) {
   Engine::Text& text = Widget(name, parent, minX, minY, maxX, maxY).AddComponent<Engine::Text>();
   text.SetRaycastTarget(false);
+  text.SetFontSize(fontSize);
+  text.SetColor(Art::Palette::Paper);
+  text.SetAlignment(Engine::RectAlignment::MiddleCenter);
   return text;
 }
 
@@ -74,11 +90,13 @@ Engine::Animation& PulseAnimation(Engine::GameObject& object) {
 }
 
 Engine::Slider& SliderWidget(const std::string& name, Engine::GameObject& parent, Engine::Image** fillImage, float minY,
-                             float maxY) {
+                             float maxY, const char* fillTexture) {
   Engine::GameObject& object = Widget(name, parent, 0.04f, minY, 0.96f, maxY);
+  Plate(object, Sprites::BAR_BACK).SetRaycastTarget(false);
   Engine::Slider& slider = object.AddComponent<Engine::Slider>();
   Engine::GameObject& fill = Widget("Fill", object);
-  *fillImage = &fill.AddComponent<Engine::Image>();
+  *fillImage = &Plate(fill, fillTexture);
+  (*fillImage)->SetRaycastTarget(false);
   slider.SetFillRect(&Engine::RectTransform::Of(fill));
   return slider;
 }
@@ -96,24 +114,25 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
   anim.SetDefaultClip(Clips().idle);
   ManagerContent& content = ui.content;
   content.anim = &anim;
+  Plate(Widget("Card", root), Sprites::ROOM_CARD).SetRaycastTarget(false);
 
-  ui.number = &TextWidget("Number", root, 0.02f, 0.82f, 0.3f, 1.0f);
+  ui.number = &TextWidget("Number", root, 30, 0.02f, 0.82f, 0.3f, 1.0f);
   Engine::GameObject& unlock = Widget("Unlock", root, 0.15f, 0.2f, 0.85f, 0.75f);
-  ui.unlockSprite = &unlock.AddComponent<Engine::Image>();
+  ui.unlockSprite = &Plate(unlock, "button_cost_disabled");
   ui.unlockButton = &unlock.AddComponent<Engine::Button>();
   ui.unlockButton->SetTargetGraphic(ui.unlockSprite);
-  ui.unlockPrice = &TextWidget("Price", unlock);
+  ui.unlockPrice = &TextWidget("Price", unlock, 40);
 
   Engine::GameObject& panel = Widget("Content", root);
   content.parent = &panel;
-  Engine::Text& level = TextWidget("Level", panel, 0.3f, 0.82f, 0.62f, 1.0f);
+  Engine::Text& level = TextWidget("Level", panel, 28, 0.3f, 0.82f, 0.62f, 1.0f);
   content.level = &level;
   content.levelAnimation = &PulseAnimation(level.gameObject());
-  content.income = &TextWidget("Income", panel, 0.62f, 0.82f, 0.98f, 1.0f);
+  content.income = &TextWidget("Income", panel, 28, 0.62f, 0.82f, 0.98f, 1.0f);
   content.starEffect = &Widget("Star Effect", panel).AddComponent<Engine::ParticleSystem>(0.6f, 0.0f, 12);
 
   Engine::Image* barFill = nullptr;
-  Engine::Slider& bar = SliderWidget("Bar", panel, &barFill, 0.62f, 0.78f);
+  Engine::Slider& bar = SliderWidget("Bar", panel, &barFill, 0.62f, 0.78f, Sprites::BAR_FILL);
   content.bar = &bar;
   content.barFill = barFill;
   Engine::GameObject& autofill = Widget("Autofill", bar.gameObject());
@@ -125,30 +144,32 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
   content.buttonsAnimation = &PulseAnimation(buttons);
 
   Engine::Image* milestoneFill = nullptr;
-  content.milestoneBar = &SliderWidget("Milestone", panel, &milestoneFill, 0.5f, 0.56f);
-  content.milestoneLevel = &TextWidget("Milestone Level", panel, 0.7f, 0.44f, 0.98f, 0.5f);
+  content.milestoneBar = &SliderWidget("Milestone", panel, &milestoneFill, 0.5f, 0.56f, Sprites::BAR_FILL_GOLD);
+  content.milestoneLevel = &TextWidget("Milestone Level", panel, 20, 0.7f, 0.44f, 0.98f, 0.5f);
 
   Engine::GameObject& upgrade = Widget("Upgrade", buttons, 0.02f, 0.0f, 0.58f, 1.0f);
-  content.upgradeSprite = &upgrade.AddComponent<Engine::Image>();
+  content.upgradeSprite = &Plate(upgrade, "button_cost_disabled");
   content.upgradeButton = &upgrade.AddComponent<Engine::Button>();
   content.upgradeButton->SetTargetGraphic(content.upgradeSprite);
   content.upgradeAnimation = &PulseAnimation(upgrade);
-  content.upgradeCount = &TextWidget("Count", upgrade, 0.0f, 0.5f, 1.0f, 1.0f);
-  content.upgradePrice = &TextWidget("Price", upgrade, 0.0f, 0.0f, 1.0f, 0.5f);
+  content.upgradeCount = &TextWidget("Count", upgrade, 28, 0.0f, 0.5f, 1.0f, 1.0f);
+  content.upgradePrice = &TextWidget("Price", upgrade, 30, 0.0f, 0.0f, 1.0f, 0.5f);
 
   Engine::GameObject& action = Widget("Action", buttons, 0.62f, 0.0f, 0.98f, 1.0f);
-  content.actionSprite = &action.AddComponent<Engine::Image>();
+  content.actionSprite = &Plate(action, "button_cost_disabled");
   content.actionButton = &action.AddComponent<Engine::Button>();
   content.actionButton->SetTargetGraphic(content.actionSprite);
   content.actionAnimation = &PulseAnimation(action);
   Engine::GameObject& icon = Widget("Icon", action, 0.2f, 0.2f, 0.8f, 0.8f);
   content.actionIcon = &icon.AddComponent<Engine::Image>();
+  content.actionIcon->SetPreserveAspect(true);
+  content.actionIcon->SetRaycastTarget(false);
   content.iconAnimation = &icon.AddComponent<Engine::Animation>();
   Engine::GameObject& staff = Widget("Staff", action);
   staff.SetActive(false);
   content.staffStuffs = &staff;
-  content.staffLevel = &TextWidget("Staff Level", staff, 0.0f, 0.5f, 1.0f, 1.0f);
-  content.staffPrice = &TextWidget("Staff Price", staff, 0.0f, 0.0f, 1.0f, 0.5f);
+  content.staffLevel = &TextWidget("Staff Level", staff, 28, 0.0f, 0.5f, 1.0f, 1.0f);
+  content.staffPrice = &TextWidget("Staff Price", staff, 30, 0.0f, 0.0f, 1.0f, 0.5f);
 
   // Locked until its room says otherwise.
   panel.SetActive(false);

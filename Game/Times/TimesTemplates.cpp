@@ -11,6 +11,7 @@
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Art/InterfaceSprites.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/Times/TimesOffliner.h"
 
@@ -24,13 +25,7 @@ constexpr Engine::Vector2 kIconSize{160.0f, 160.0f};
 constexpr Engine::Color kMainCoverColor{0.08f, 0.09f, 0.14f, 1.0f};
 constexpr Engine::Color kAdsCoverColor{0.0f, 0.0f, 0.0f, 0.6f};
 
-std::shared_ptr<const Engine::Sprite> IconSprite() {
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = TimesTemplates::ICON_SPRITE;
-  sprite->textureName = TimesTemplates::ICON_SPRITE;
-  sprite->size = kIconSize;
-  return sprite;
-}
+std::shared_ptr<const Engine::Sprite> IconSprite() { return Art::InterfaceSprites::Get(TimesTemplates::ICON_SPRITE); }
 
 struct Cover {
   Engine::GameObject* cover;

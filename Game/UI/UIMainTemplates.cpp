@@ -17,6 +17,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Art/InterfaceSprites.h"
 #include "Game/Camera/CameraSideNotification.h"
 #include "Game/UI/Effect/UIEffectCollect.h"
 #include "Game/UI/Effect/UIEffectGlowingRotator.h"
@@ -34,7 +35,8 @@ using Engine::Vector2;
 
 constexpr Engine::Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr Engine::Color kLabel{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Engine::Color kPanel{0.10f, 0.12f, 0.20f, 0.85f};
+
+using Sprites = Art::InterfaceSprites;
 
 struct Place {
   Vector2 anchorMin;
@@ -96,12 +98,14 @@ std::shared_ptr<Engine::AnimationClip> ScaleClip(const std::string& name, float 
   return clip;
 }
 
-std::shared_ptr<const Engine::Sprite> MakeSprite(const std::string& key, Vector2 size) {
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = key;
-  sprite->textureName = key;
-  sprite->size = size;
-  return sprite;
+std::shared_ptr<const Engine::Sprite> MakeSprite(const std::string& key) { return Sprites::Get(key); }
+
+// A plate that stretches without smearing its rounded corners.
+Engine::Image& Plate(Engine::GameObject& object, const char* textureName) {
+  Engine::Image& image = Picture(object);
+  image.SetSprite(Sprites::Get(textureName));
+  image.SetType(Engine::Image::Type::Sliced);
+  return image;
 }
 
 void RegisterOnce(const char* path, Engine::ObjectTemplate::Builder builder) {
@@ -148,20 +152,22 @@ void BuildHeader(Engine::GameObject& root, const HeaderClips& clips) {
   UIHeader& header = root.AddComponent<UIHeader>();
 
   Engine::GameObject& money = Widget("Money", root, TopLeft({40.0f, -40.0f}, {560.0f, 110.0f}));
-  Picture(money, kPanel);
+  Plate(money, Sprites::PANEL_DARK);
   Engine::Animation& bump = money.AddComponent<Engine::Animation>();
   bump.SetPlayOnEnable(false);
   bump.SetDefaultClip(clips.moneyBump);
   header.moneyAnim = &bump;
   Engine::GameObject& coin = Widget("Coin", money, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {10.0f, 0.0f}, {90.0f, 90.0f}});
-  Picture(coin);
+  Picture(coin).SetSprite(Sprites::Get(Sprites::ICON_COIN));
   header.moneyRect = &Engine::RectTransform::Of(coin);
   header.money = &Label("Value", money, {{0, 0}, {1, 1}, {0.5f, 0.5f}, {55.0f, 0.0f}, {-130.0f, 0.0f}}, 56,
                         Engine::RectAlignment::MiddleLeft);
+  Picture(Widget("Income Icon", root, TopLeft({95.0f, -155.0f}, {50.0f, 50.0f}))).SetSprite(Sprites::Get(Sprites::ICON_INCOME));
   header.moneyPerSecond = &Label("Per Second", root, TopLeft({150.0f, -155.0f}, {450.0f, 50.0f}), 34,
                                  Engine::RectAlignment::MiddleLeft);
 
   header.settings = &ButtonWidget("Settings", root, TopRight({-40.0f, -40.0f}, {120.0f, 120.0f}));
+  header.settings->gameObject().GetComponent<Engine::Image>()->SetSprite(Sprites::Get(Sprites::ICON_SETTINGS));
 
   Engine::GameObject& boosts = Widget("Boosts", root, TopLeft({40.0f, -220.0f}, {400.0f, 80.0f}));
   header.rewardEffects = {&BoostIndicator("Income Boost", boosts, 0.0f, clips),
@@ -169,16 +175,17 @@ void BuildHeader(Engine::GameObject& root, const HeaderClips& clips) {
 
   Engine::GameObject& rank = Widget("Rank", root, TopRight({-190.0f, -30.0f}, {300.0f, 150.0f}));
   header.rankParent = &Engine::RectTransform::Of(rank);
+  Plate(Widget("Plate", rank, Fill()), Sprites::PANEL_DARK);
   Engine::Animation& rankAnim = rank.AddComponent<Engine::Animation>();
   rankAnim.AddClip(clips.rankGlow);
   rankAnim.AddClip(clips.rankIdle);
   header.rankAnim = &rankAnim;
   Engine::GameObject& backlight = Widget("Backlight", rank, Centre({0.0f, 0.0f}, {300.0f, 150.0f}));
-  Picture(backlight, {1.0f, 0.9f, 0.5f, 0.6f});
+  Picture(backlight).SetSprite(Sprites::Get(Sprites::BACKLIGHT));
   backlight.SetActive(false);
   header.rankBacklight = &backlight;
   Engine::GameObject& glow = Widget("Glow", rank, Centre({-80.0f, 0.0f}, {200.0f, 200.0f}));
-  Picture(glow, {1.0f, 0.95f, 0.6f, 0.8f});
+  Picture(glow).SetSprite(Sprites::Get(Sprites::GLOW));
   Effect::UIEffectGlowingRotator& rotator = glow.AddComponent<Effect::UIEffectGlowingRotator>();
   rotator.minSpeed = 0.5f;
   rotator.maxSpeed = 2.0f;
@@ -195,7 +202,7 @@ void BuildHeader(Engine::GameObject& root, const HeaderClips& clips) {
   rankButton.gameObject().GetComponent<Engine::Image>()->SetColor(kClear);
   header.rankButton = &rankButton;
   Engine::GameObject& notice = Widget("Notification", rank, TopRight({0.0f, 0.0f}, {48.0f, 48.0f}));
-  Picture(notice, Engine::Color::Red());
+  Picture(notice).SetSprite(Sprites::Get(Sprites::NOTIFICATION));
   notice.SetActive(false);
   header.rankNotification = &notice;
 }
@@ -208,6 +215,8 @@ Engine::Image& Arrow(const std::string& name, Engine::GameObject& root, bool rig
   button.AddComponent<Engine::Button>();
   Engine::GameObject& icon = Widget("Icon", button, Fill());
   Engine::Image& image = icon.AddComponent<Engine::Image>();
+  image.SetSprite(Sprites::Get(Sprites::SIDE_ARROW));
+  image.SetPreserveAspect(true);
   image.SetColor(kClear);
   image.SetRaycastTarget(false);
   if (right) icon.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
@@ -250,7 +259,7 @@ void UIMainTemplates::RegisterAll() {
   RegisterOnce(HEADER_PATH, [clips = HeaderClips{}](Engine::GameObject& root) { BuildHeader(root, clips); });
   RegisterOnce(SIDE_NOTIFICATION_PATH, BuildSideNotification);
   RegisterOnce(COLLECT_EFFECT_PATH,
-               [coin = MakeSprite("effect_coin", {72.0f, 72.0f})](Engine::GameObject& root) { BuildCollect(root, coin); });
+               [coin = MakeSprite("effect_coin")](Engine::GameObject& root) { BuildCollect(root, coin); });
   auto splash = ScaleClip(SPLASH_CLIP, SPLASH_LENGTH, Engine::WrapMode::Once, "", {{0.0f, 0.6f}, {SPLASH_LENGTH, 1.2f}});
   splash->AddEvent(SPLASH_LENGTH, Effect::UIEffectTap::END_EVENT);
   RegisterOnce(TAP_EFFECT_PATH, [splash = std::shared_ptr<const Engine::AnimationClip>(splash)](Engine::GameObject& root) {
@@ -264,14 +273,13 @@ void UIMainTemplates::ConfigureDisplay(UIMain& display) {
   display.tapEffectPrefab = TAP_EFFECT_PATH;
   display.tapEffectSprites.clear();
   for (int i = 0; i < TAP_SPRITE_COUNT; ++i) {
-    display.tapEffectSprites.push_back(MakeSprite("effect_tap_" + std::to_string(i), {160.0f, 160.0f}));
+    display.tapEffectSprites.push_back(MakeSprite("effect_tap_" + std::to_string(i)));
   }
-  display.multiplierSprites = {MakeSprite("boost_income", {190.0f, 80.0f}), MakeSprite("boost_income_both", {190.0f, 80.0f}),
-                               MakeSprite("boost_tap", {190.0f, 80.0f}), MakeSprite("boost_tap_both", {190.0f, 80.0f})};
-  display.costButtonSprites = {MakeSprite("button_cost_disabled", {220.0f, 90.0f}),
-                               MakeSprite("button_cost_enabled", {220.0f, 90.0f}),
-                               MakeSprite("button_action_enabled", {220.0f, 90.0f})};
-  display.roomIconSprites = {MakeSprite("room_icon_invite", {80.0f, 80.0f}), MakeSprite("room_icon_leftover", {80.0f, 80.0f})};
+  display.multiplierSprites = {MakeSprite("boost_income"), MakeSprite("boost_income_both"), MakeSprite("boost_tap"),
+                               MakeSprite("boost_tap_both")};
+  display.costButtonSprites = {MakeSprite("button_cost_disabled"), MakeSprite("button_cost_enabled"),
+                               MakeSprite("button_action_enabled")};
+  display.roomIconSprites = {MakeSprite("room_icon_invite"), MakeSprite("room_icon_leftover")};
   display.roomAnimationClips = {
       ScaleClip("icon_invite", 1.0f, Engine::WrapMode::Loop, "", {{0.0f, 1.0f}, {0.5f, 1.1f}, {1.0f, 1.0f}}),
       ScaleClip("icon_leftover", 0.6f, Engine::WrapMode::Loop, "", {{0.0f, 1.0f}, {0.3f, 1.15f}, {0.6f, 1.0f}})};

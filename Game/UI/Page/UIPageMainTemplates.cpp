@@ -17,6 +17,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
+#include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/Palette.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Shell/DraggableButton.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
@@ -36,6 +38,9 @@ constexpr float kReferenceHeight = 1920.0f;
 constexpr Engine::Color kInactiveIcon{0.55f, 0.55f, 0.6f, 1.0f};
 constexpr Engine::Color kInactiveFrame{0.75f, 0.75f, 0.8f, 1.0f};
 constexpr float kBounceLength = 0.3f;
+using Sprites = Art::InterfaceSprites;
+// The tab icons in tab order: rooms, tenants, facilities, shop.
+constexpr const char* kTabIcons[UIPageMain::PAGE_COUNT] = {"room", "tenant", "facility", "shop"};
 
 Engine::RectTransform& Place(Engine::GameObject& object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
                              Engine::Vector2 offsetMin, Engine::Vector2 offsetMax) {
@@ -85,6 +90,8 @@ UIPageTab& BuildTab(Engine::GameObject& bar, int index) {
   Engine::GameObject& frame = Stretched("Frame", root.transform());
   tab.frameRect = &Engine::RectTransform::Of(frame);
   tab.frame = &frame.AddComponent<Engine::Image>();
+  tab.frame->SetSprite(Sprites::Get(Sprites::TAB));
+  tab.frame->SetType(Engine::Image::Type::Sliced);
   tab.frame->SetColor(open ? Engine::Color::White() : kInactiveFrame);
   tab.frameButton = &frame.AddComponent<Engine::Button>();
   tab.frameButton->SetTargetGraphic(tab.frame);
@@ -95,6 +102,7 @@ UIPageTab& BuildTab(Engine::GameObject& bar, int index) {
   Engine::GameObject& icon = Engine::GameObject::Create("Icon", &frame.transform());
   tab.iconRect = &Place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -60}, {60, 60});
   tab.icon = &icon.AddComponent<Engine::Image>();
+  tab.icon->SetSprite(Sprites::Get(std::string(Sprites::TAB_ICON_PREFIX) + kTabIcons[index]));
   tab.icon->SetColor(open ? Engine::Color::White() : kInactiveIcon);
   tab.icon->SetRaycastTarget(false);
   tab.iconRect->SetAnchoredPosition(open ? Engine::Vector2{0, 22} : Engine::Vector2{0, 0});
@@ -104,12 +112,15 @@ UIPageTab& BuildTab(Engine::GameObject& bar, int index) {
   tab.iconAnim->SetPlayOnEnable(false);
 
   Engine::Text& name = Label("Label", frame, T::TAB_LABELS[index], 30);
-  Place(name.gameObject(), {0, 0}, {1, 0.3f}, {0, 0}, {0, 0});
+  // Dark ink on the light tab.
+  name.SetColor(Art::Palette::Ink);
+  // Above the bottom edge, which a closed tab sinks below.
+  Place(name.gameObject(), {0, 0.14f}, {1, 0.4f}, {0, 0}, {0, 0});
 
   Engine::GameObject& dot = Engine::GameObject::Create("Notification", &root.transform());
   Place(dot, {1, 1}, {1, 1}, {-60, -60}, {-20, -20});
   Engine::Image& red = dot.AddComponent<Engine::Image>();
-  red.SetColor(Engine::Color::Red());
+  red.SetSprite(Sprites::Get(Sprites::NOTIFICATION));
   red.SetRaycastTarget(false);
   dot.SetActive(false);
   tab.notification = &dot;
@@ -196,7 +207,9 @@ void UIPageMainTemplates::Build(Engine::Transform& parent) {
   handleRect.SetPivot({0.5f, 0});
   handleRect.SetSizeDelta({0, HANDLE_HEIGHT});
   handleRect.SetAnchoredPosition({0, 0});
-  handleObject.AddComponent<Engine::Image>().SetColor(Engine::Color::White());
+  Engine::Image& handleImage = handleObject.AddComponent<Engine::Image>();
+  handleImage.SetSprite(Sprites::Get(Sprites::HANDLE));
+  handleImage.SetType(Engine::Image::Type::Sliced);
   Shell::DraggableButton& handle = handleObject.AddComponent<Shell::DraggableButton>();
 
   Engine::GameObject& bar = Engine::GameObject::Create("Tabs", &root.transform());

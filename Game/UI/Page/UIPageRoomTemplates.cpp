@@ -8,6 +8,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Game/Art/InterfaceSprites.h"
 #include "Game/Room/RoomUITemplates.h"
 #include "Game/UI/Page/UIPageRoomPrefab.h"
 
@@ -32,9 +33,13 @@ Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent) 
   return object;
 }
 
-Engine::Button& ButtonWidget(const std::string& name, Engine::GameObject& parent) {
+using Sprites = Art::InterfaceSprites;
+
+Engine::Button& ButtonWidget(const std::string& name, Engine::GameObject& parent, const char* textureName) {
   Engine::GameObject& object = Widget(name, parent);
   Engine::Image& image = object.AddComponent<Engine::Image>();
+  image.SetSprite(Sprites::Get(textureName));
+  if (image.sprite()->border) image.SetType(Engine::Image::Type::Sliced);
   Engine::Button& button = object.AddComponent<Engine::Button>();
   button.SetTargetGraphic(&image);
   return button;
@@ -73,6 +78,10 @@ void Build(Engine::GameObject& root) {
 
   Engine::GameObject& header = Widget("Header", root);
   Place(header, {0, 1}, {1, 1}, {0, -T::HEADER_HEIGHT}, {0, 0});
+  Engine::Image& plate = header.AddComponent<Engine::Image>();
+  plate.SetSprite(Sprites::Get(Sprites::ENTRY_HEADER));
+  plate.SetType(Engine::Image::Type::Sliced);
+  plate.SetRaycastTarget(false);
   Engine::GameObject& label = Widget("Label", header);
   Place(label, {0, 0}, {0.55f, 1}, {20, 0}, {0, 0});
   Engine::Text& name = label.AddComponent<Engine::Text>();
@@ -81,11 +90,11 @@ void Build(Engine::GameObject& root) {
   name.SetRaycastTarget(false);
   entry.label = &name;
 
-  Engine::Button& rename = ButtonWidget("Rename", header);
+  Engine::Button& rename = ButtonWidget("Rename", header, Sprites::BUTTON_RENAME);
   Place(rename.gameObject(), {0.55f, 0.1f}, {0.65f, 0.9f}, {0, 0}, {0, 0});
   entry.rename = &rename;
 
-  Engine::Button& selector = ButtonWidget("Selector", header);
+  Engine::Button& selector = ButtonWidget("Selector", header, Sprites::BUTTON_BLUE);
   Place(selector.gameObject(), {0.75f, 0.1f}, {1, 0.9f}, {0, 0}, {-20, 0});
   entry.upgradeSelector = &selector;
   entry.upgradeSelectorInfo = &TextWidget("Info", selector.gameObject(), 40, Engine::RectAlignment::MiddleCenter);

@@ -20,6 +20,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Core/SettingsAsset.h"
+#include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/Palette.h"
 #include "Game/UI/Popop/UIPopopDisabler.h"
 #include "Game/UI/Popop/UIPopupDatas.h"
 #include "Game/UI/Popop/UIPopupMain.h"
@@ -32,6 +34,15 @@ using Clip = std::shared_ptr<const Engine::AnimationClip>;
 
 constexpr Engine::Vector2 kPanelSize{900.0f, 1100.0f};
 constexpr Engine::Vector2 kCloseSize{120.0f, 120.0f};
+
+using Sprites = Art::InterfaceSprites;
+
+Engine::Image& Painted(Engine::GameObject& object, const char* textureName) {
+  Engine::Image& image = object.AddComponent<Engine::Image>();
+  image.SetSprite(Sprites::Get(textureName));
+  if (image.sprite()->border) image.SetType(Engine::Image::Type::Sliced);
+  return image;
+}
 
 struct TitleEntry {
   std::string_view id;
@@ -170,11 +181,12 @@ void BuildPopup(Engine::GameObject& root, const std::string& title) {
   Engine::RectTransform& rect = Engine::RectTransform::Of(root);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta(kPanelSize);
-  root.AddComponent<Engine::Image>();
+  Painted(root, Sprites::PANEL);
   root.AddComponent<Engine::CanvasGroup>();
-  Label("Title", root, {0.0f, 440.0f}, {800.0f, 120.0f}, title, 64);
+  // Dark ink on the light panel.
+  Label("Title", root, {0.0f, 440.0f}, {800.0f, 120.0f}, title, 64).SetColor(Art::Palette::Ink);
   Engine::GameObject& confirm = Widget("Confirm", root, {0.0f, -420.0f}, {420.0f, 140.0f}).gameObject();
-  confirm.AddComponent<Engine::Image>();
+  Painted(confirm, Sprites::BUTTON_GREEN);
   confirm.AddComponent<Engine::Button>();
   Label("Label", confirm, {0.0f, 0.0f}, {400.0f, 120.0f}, "Oke", 56);
   AddAnimation(root, PopupClips());
@@ -200,7 +212,7 @@ Engine::Animation& BuildOverlay(Engine::GameObject& parent) {
 Engine::Button& BuildCloseButton(Engine::GameObject& parent) {
   Engine::RectTransform& rect = Widget(UIPopupTemplates::CLOSE_BUTTON_NAME, parent, {0.0f, 0.0f}, kCloseSize);
   Engine::GameObject& close = rect.gameObject();
-  close.AddComponent<Engine::Image>();
+  Painted(close, Sprites::BUTTON_CLOSE);
   Engine::Button& button = close.AddComponent<Engine::Button>();
   AddAnimation(close, CloseClips());
   close.AddComponent<UIPopopDisabler>();
@@ -213,7 +225,7 @@ void BuildGemBadge(Engine::GameObject& parent, UIPopupMain& manager) {
   rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
   rect.SetPivot({0.5f, 1.0f});
   Engine::GameObject& badge = rect.gameObject();
-  badge.AddComponent<Engine::Image>();
+  Painted(badge, Sprites::GEM_BADGE);
   badge.AddComponent<Engine::CanvasGroup>();
   Engine::Text& value = Label("Value", badge, {40.0f, 0.0f}, {60.0f, 100.0f}, "0", 48);
   value.transform().SetLocalScale({3.33f, 1.0f, 1.0f});

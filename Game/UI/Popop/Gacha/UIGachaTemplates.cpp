@@ -9,6 +9,8 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/RectMask.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/Palette.h"
 #include "Game/Character/CharacterTemplates.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
@@ -22,25 +24,23 @@ namespace {
 using T = UIGachaTemplates;
 using W = Main::PopupWidgets;
 
-constexpr const char* RARITY_NAMES[] = {"bronze", "silver", "gold"};
+using Sprites = Art::InterfaceSprites;
 
-std::shared_ptr<const Engine::Sprite> ArtSprite(const std::string& name, Engine::Vector2 size) {
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = name;
-  sprite->textureName = name;
-  sprite->size = size;
-  return sprite;
-}
+std::shared_ptr<const Engine::Sprite> ArtSprite(const std::string& name) { return Sprites::Get(name); }
 
 UIPopopGachaPrefab& BuildCard(Engine::GameObject& parent, int index) {
   const Engine::Vector2 size{T::CARD_WIDTH, T::CARD_HEIGHT};
   Engine::Button& button = W::ButtonWidget("Card " + std::to_string(index), parent,
                                            {index == 0 ? 275.0f : -275.0f, 200.0f}, size);
   Engine::GameObject& root = button.gameObject();
+  // The card's own image only takes the press; its background and frame draw it.
+  root.GetComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
   UIPopopGachaPrefab& card = root.AddComponent<UIPopopGachaPrefab>();
   card.rect = &Engine::RectTransform::Of(root);
   card.button = &button;
   card.background = &W::ImageWidget("Background", root, {}, size);
+  // Warm paper while no rarity is drawn yet, a light warm tint over the rarity's background after.
+  card.background->SetColor(Art::Palette::Paper);
 
   // The photo and the card back move inside a window that clips them.
   Engine::GameObject& window = W::Widget("Window", root, {0, 40}, {T::CARD_WIDTH - 40, T::CARD_HEIGHT - 160});
@@ -54,7 +54,7 @@ UIPopopGachaPrefab& BuildCard(Engine::GameObject& parent, int index) {
   changer.AssetValue = "1";
   card.photoChanger = &changer;
   Engine::Image& back = W::ImageWidget("Placeholder", window, UIPopopGachaMain::ORIGIN_POS, {T::CARD_WIDTH - 40, T::CARD_HEIGHT - 160});
-  back.SetSprite(ArtSprite("gacha_card_back", {440, 520}));
+  back.SetSprite(ArtSprite("gacha_card_back"));
   card.placeholder = &Engine::RectTransform::Of(back.gameObject());
 
   card.baseFrame = &W::ImageWidget("Frame", root, {}, size);
@@ -63,7 +63,10 @@ UIPopopGachaPrefab& BuildCard(Engine::GameObject& parent, int index) {
   card.displayName = &name;
   card.level = &W::TextWidget("Level", root, {0, T::CARD_HEIGHT / 2 - 40}, {200, 50}, 30);
   Engine::GameObject& label = W::Widget("Label", root, {T::CARD_WIDTH / 2 - 70, T::CARD_HEIGHT / 2 - 50}, {140, 60});
-  label.AddComponent<Engine::Image>().SetRaycastTarget(false);
+  Engine::Image& tag = label.AddComponent<Engine::Image>();
+  tag.SetSprite(ArtSprite(Sprites::LABEL_NEW));
+  tag.SetType(Engine::Image::Type::Sliced);
+  tag.SetRaycastTarget(false);
   W::TextWidget("Text", label, {}, {140, 60}, 28, "BARU!");
   label.SetActive(false);
   card.label = &label;
@@ -88,7 +91,7 @@ void Build(Engine::GameObject& root) {
 
   Engine::GameObject& second = gacha.elements[1]->gameObject();
   Engine::GameObject& badge = W::Widget("Ads", second, {0, -T::CARD_HEIGHT / 2 - 10}, {200, 90});
-  badge.AddComponent<Engine::Image>().SetSprite(ArtSprite("gacha_ads_badge", {200, 90}));
+  badge.AddComponent<Engine::Image>().SetSprite(ArtSprite("gacha_ads_badge"));
   W::TextWidget("Text", badge, {}, {200, 90}, 32, "Tonton Video");
   Engine::Animation& idle = badge.AddComponent<Engine::Animation>();
   idle.SetPlayOnEnable(false);
@@ -102,9 +105,9 @@ void Build(Engine::GameObject& root) {
   gacha.descriptionTexts = {"Tonton video untuk membuka kartu kedua, atau pilih kartu pertama",
                             "Pilih satu kartu untuk menjadi penghuni kamar"};
   gacha.grayscaleMaterial = std::make_shared<Engine::Material>("Grayscale");
-  for (const char* rarity : RARITY_NAMES) {
-    gacha.rarityArt.raritySprites.push_back(ArtSprite(std::string("card_bg_") + rarity, {T::CARD_WIDTH, T::CARD_HEIGHT}));
-    gacha.rarityArt.rarityFrames.push_back(ArtSprite(std::string("card_frame_") + rarity, {T::CARD_WIDTH, T::CARD_HEIGHT}));
+  for (const char* rarity : Sprites::RARITY_NAMES) {
+    gacha.rarityArt.raritySprites.push_back(ArtSprite(std::string("card_bg_") + rarity));
+    gacha.rarityArt.rarityFrames.push_back(ArtSprite(std::string("card_frame_") + rarity));
   }
 }
 

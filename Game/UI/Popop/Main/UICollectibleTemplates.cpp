@@ -8,6 +8,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Engine/UI/Slider.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Art/InterfaceSprites.h"
 #include "Game/Character/CharacterTemplates.h"
 #include "Game/UI/Popop/Main/PopupWidgets.h"
 #include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
@@ -20,16 +21,16 @@ namespace {
 using T = UICollectibleTemplates;
 using W = PopupWidgets;
 
-constexpr const char* RARITY_NAMES[] = {"bronze", "silver", "gold"};
+using Sprites = Art::InterfaceSprites;
 constexpr const char* FACILITY_ASSET_TYPE = "Facility";
 constexpr const char* TENANT_CARD_ASSET_TYPE = "Tenant";
 
-std::shared_ptr<const Engine::Sprite> ArtSprite(const std::string& name) {
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = name;
-  sprite->textureName = name;
-  sprite->size = {T::PICTURE_SIZE, T::PICTURE_SIZE};
-  return sprite;
+std::shared_ptr<const Engine::Sprite> ArtSprite(const std::string& name) { return Sprites::Get(name); }
+
+Engine::Image& Sliced(Engine::Image& image, const char* textureName) {
+  image.SetSprite(Sprites::Get(textureName));
+  image.SetType(Engine::Image::Type::Sliced);
+  return image;
 }
 
 Engine::GameObject& Group(const std::string& name, Engine::GameObject& parent) {
@@ -57,7 +58,9 @@ void BuildShardPanel(Engine::GameObject& group, CollectibleShardPanel& panel, co
   Engine::Slider& slider = bar.AddComponent<Engine::Slider>();
   slider.SetInteractable(false);
   slider.SetWholeNumbers(true);
-  Engine::Image& fill = W::ImageWidget("Fill", bar, {}, {T::PICTURE_SIZE, 50});
+  Sliced(bar.AddComponent<Engine::Image>(), Sprites::BAR_BACK).SetRaycastTarget(false);
+  // White, so that the fill's colour (filling or full) shows as set.
+  Engine::Image& fill = Sliced(W::ImageWidget("Fill", bar, {}, {T::PICTURE_SIZE, 50}), Sprites::BAR_FILL_WHITE);
   slider.SetFillRect(&Engine::RectTransform::Of(fill.gameObject()));
   panel.slider = &slider;
   panel.sliderFill = &fill;
@@ -102,7 +105,9 @@ void Build(Engine::GameObject& root) {
   popup.wallpaperImage = &W::ImageWidget("Picture", wallpaper, {}, {T::PICTURE_SIZE - 60, T::PICTURE_SIZE - 60});
   popup.wallpaperFrame = &W::ImageWidget("Frame", wallpaper, {}, {T::PICTURE_SIZE, T::PICTURE_SIZE});
   Engine::GameObject& premium = W::Widget("Premium", wallpaper, {200, 200}, {120, 120});
-  premium.AddComponent<Engine::Image>().SetRaycastTarget(false);
+  Engine::Image& sign = premium.AddComponent<Engine::Image>();
+  sign.SetSprite(ArtSprite(Sprites::ICON_RANK));
+  sign.SetRaycastTarget(false);
   premium.SetActive(false);
   popup.premiumSign = &premium;
   popup.wallpaperFrameSprites = {ArtSprite("wallpaper_frame"), ArtSprite("wallpaper_frame_premium")};
@@ -124,10 +129,12 @@ void Build(Engine::GameObject& root) {
   popup.displayName = &W::TextWidget("Name", panel, {0, -170}, {900, 90}, 56);
   popup.description = &W::TextWidget("Description", panel, {0, -290}, {900, 140}, 36);
   Engine::GameObject& badge = W::Widget("Badge", panel, {220, 460}, {260, 90});
-  badge.AddComponent<Engine::Image>().SetRaycastTarget(false);
+  Sliced(badge.AddComponent<Engine::Image>(), Sprites::BUTTON_ORANGE).SetRaycastTarget(false);
   popup.badgeInfo = &W::TextWidget("Info", badge, {}, {260, 90}, 36);
   Engine::GameObject& arrow = W::Widget("Arrow", badge, {-110, 0}, {50, 60});
-  arrow.AddComponent<Engine::Image>().SetRaycastTarget(false);
+  Engine::Image& arrowImage = arrow.AddComponent<Engine::Image>();
+  arrowImage.SetSprite(ArtSprite(Sprites::BADGE_ARROW));
+  arrowImage.SetRaycastTarget(false);
   popup.badgeArrow = &arrow;
   badge.SetActive(false);
   popup.badgeRect = &badge;
@@ -135,6 +142,7 @@ void Build(Engine::GameObject& root) {
   popup.shardDefaultColor = {1.0f, 0.75f, 0.2f, 1.0f};
 
   Engine::Button& confirm = W::ButtonWidget("Confirm", panel, {0, -520}, {420, 140});
+  Sliced(*confirm.gameObject().GetComponent<Engine::Image>(), Sprites::BUTTON_GREEN);
   W::TextWidget("Text", confirm.gameObject(), {}, {420, 140}, 48, "OKE");
   popup.confirmButton = &confirm;
 
@@ -149,7 +157,7 @@ void Build(Engine::GameObject& root) {
       "Kartu penghuni telah bertambah!",
       "Kartu fasilitas telah bertambah!",
   };
-  for (const char* rarity : RARITY_NAMES) {
+  for (const char* rarity : Sprites::RARITY_NAMES) {
     const std::string name(rarity);
     popup.rarityArt.raritySprites.push_back(ArtSprite("rarity_" + name));
     popup.rarityArt.rarityFrames.push_back(ArtSprite("card_frame_" + name));
