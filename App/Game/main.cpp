@@ -16,9 +16,11 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
+#include "Game/Art/GameSounds.h"
 #include "Game/Scenes/GameScenes.h"
 
 namespace {
@@ -87,6 +89,13 @@ bool HasDisplay() {
   return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
 }
 
+// Whoever drives the window learns from this line when the game first takes input.
+Engine::Routine ReportInteractive(const Engine::Runtime& runtime, std::chrono::steady_clock::time_point started) {
+  co_await Engine::WaitUntil([] { return Halvex::Vadozu::Pyrel::Scenes::GameScenes::IsInteractive(); });
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  std::cout << "interactive after " << runtime.frameCount() << " frames, " << ms << " ms" << std::endl;
+}
+
 int RunWindowed(const Options& options) {
   if (!HasDisplay()) {
     std::cerr << "pyrel: no display to open a window on; run it with --headless instead\n";
@@ -98,6 +107,7 @@ int RunWindowed(const Options& options) {
   Engine::Runtime runtime(runtimeOptions);
   Halvex::Vadozu::Pyrel::Scenes::GameScenes::RegisterAll();
   Engine::SceneManager::LoadScene(0);
+  runtime.StartRoutine(ReportInteractive(runtime, std::chrono::steady_clock::now()));
   try {
     // The window opens as the loop starts; without a display that is where it fails.
     runtime.Run(options.frames);
@@ -105,6 +115,7 @@ int RunWindowed(const Options& options) {
     std::cerr << "pyrel: no display to open a window on; run it with --headless instead\n";
     return 1;
   }
+  Engine::Log::Info("Pyrel stopped after " + std::to_string(runtime.frameCount()) + " frames.");
   return 0;
 }
 
@@ -160,5 +171,6 @@ int RunHeadless(const Options& options) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
+  Halvex::Vadozu::Pyrel::Art::GameSounds::RegisterAll();
   return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }
