@@ -165,6 +165,8 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
   content.actionIcon->SetPreserveAspect(true);
   content.actionIcon->SetRaycastTarget(false);
   content.iconAnimation = &icon.AddComponent<Engine::Animation>();
+  // Shown by the room once it gives the icon its sprite; a bare image would draw a white box.
+  icon.SetActive(false);
   Engine::GameObject& staff = Widget("Staff", action);
   staff.SetActive(false);
   content.staffStuffs = &staff;
