@@ -3,16 +3,12 @@
 // second once the game takes input, the share of one core the process used (over the whole run,
 // once it took input, and on its main thread alone), and its peak resident memory.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <stdlib.h>
-#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +18,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Backend/Headless/HeadlessBackend.h"
@@ -41,13 +36,13 @@
 #include "Game/Shell/PQ.h"
 #include "Game/Tutorial/TutorialMarker.h"
 #include "Game/UserData/UserDataManager.h"
-
-extern char** environ;
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
 namespace P = Halvex::Vadozu::Pyrel;
 using SteadyClock = std::chrono::steady_clock;
+using Testing::ChildProcess;
 using namespace std::chrono_literals;
 
 constexpr auto kRunTime = 60s;
@@ -125,127 +120,6 @@ bool PrepareSave(const std::string& folder) {
   return ok;
 }
 
-std::vector<std::string> Environment(const std::vector<std::string>& set) {
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    bool replaced = entry.rfind("SDL_VIDEODRIVER=", 0) == 0;
-    for (const std::string& s : set) replaced = replaced || entry.rfind(s.substr(0, s.find('=') + 1), 0) == 0;
-    if (!replaced) env.push_back(entry);
-  }
-  env.insert(env.end(), set.begin(), set.end());
-  return env;
-}
-
-// A child process with its standard output read here; ended when this goes away, and by the
-// kernel should the benchmark die first.
-class Child {
- public:
-  Child() = default;
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-  ~Child() {
-    if (pid_ > 0) {
-      kill(pid_, SIGKILL);
-      Reap();
-    }
-    if (out_ >= 0) close(out_);
-  }
-
-  bool Start(std::vector<std::string> args, std::vector<std::string> env, const std::string& errorFile) {
-    std::vector<char*> argv, envp;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return false;
-    const pid_t parent = getpid();
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (getppid() != parent) _exit(127);
-      dup2(fds[1], STDOUT_FILENO);
-      const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      if (err >= 0) dup2(err, STDERR_FILENO);
-      execve(argv[0], argv.data(), envp.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    if (pid_ < 0) {
-      close(fds[0]);
-      return false;
-    }
-    out_ = fds[0];
-    fcntl(out_, F_SETFL, O_NONBLOCK);
-    return true;
-  }
-
-  pid_t pid() const { return pid_; }
-  const std::string& output() const { return output_; }
-
-  /// The first whole output line starting with `prefix`, read until `deadline`.
-  std::optional<std::string> WaitForLine(const std::string& prefix, SteadyClock::time_point deadline) {
-    while (true) {
-      for (std::size_t start = 0, end; (end = output_.find('\n', start)) != std::string::npos; start = end + 1) {
-        if (output_.compare(start, prefix.size(), prefix) == 0) return output_.substr(start, end - start);
-      }
-      if (!Read(deadline)) return std::nullopt;
-    }
-  }
-
-  /// Reads output until `deadline`, however much comes.
-  void Drain(SteadyClock::time_point deadline) {
-    while (SteadyClock::now() < deadline) {
-      if (!Read(deadline)) std::this_thread::sleep_until(deadline);
-    }
-  }
-
-  /// Waits for the end, reading output meanwhile; the status and the process's resource use.
-  bool Wait(SteadyClock::time_point deadline, int& status, rusage& usage) {
-    while (pid_ > 0 && SteadyClock::now() < deadline) {
-      const pid_t done = wait4(pid_, &status, WNOHANG, &usage);
-      if (done == pid_) {
-        pid_ = -1;
-        while (Read(SteadyClock::now() + 100ms)) {
-        }
-        return true;
-      }
-      Read(SteadyClock::now() + 20ms);
-    }
-    return false;
-  }
-
- private:
-  bool Read(SteadyClock::time_point deadline) {
-    if (out_ < 0) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-    if (left.count() <= 0) return false;
-    pollfd p{out_, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return SteadyClock::now() < deadline;
-    char buffer[4096];
-    const ssize_t n = read(out_, buffer, sizeof buffer);
-    if (n > 0) {
-      output_.append(buffer, static_cast<std::size_t>(n));
-      return true;
-    }
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-    close(out_);
-    out_ = -1;
-    return false;
-  }
-
-  void Reap() {
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string output_;
-};
-
 // The number right after `prefix` in `text`, or -1.
 long long NumberAfter(const std::string& text, const std::string& prefix) {
   const std::size_t at = text.find(prefix);
@@ -300,17 +174,18 @@ void BM_WindowedFirstBuildingFull(benchmark::State& state) {
   if (!PrepareSave(data)) return state.SkipWithError("the full first building could not be saved");
 
   for (auto _ : state) {
-    Child display;
+    ChildProcess display;
     if (!display.Start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"},
-                       Environment({}), (root / "xvfb.log").string())) {
+                       Testing::Environment({}, {"SDL_VIDEODRIVER"}), (root / "xvfb.log").string())) {
       return state.SkipWithError("Xvfb did not start");
     }
     const auto number = display.WaitForLine("", SteadyClock::now() + 10s);
     if (!number || number->empty()) return state.SkipWithError("Xvfb told no display number");
 
-    Child game;
+    ChildProcess game;
     const auto started = SteadyClock::now();
-    if (!game.Start({PYREL_GAME_EXE}, Environment({"DISPLAY=:" + *number, "PYREL_DATA_DIR=" + data}),
+    if (!game.Start({PYREL_GAME_EXE},
+                    Testing::Environment({"DISPLAY=:" + *number, "PYREL_DATA_DIR=" + data}, {"SDL_VIDEODRIVER"}),
                     (root / "game.log").string())) {
       return state.SkipWithError("the game did not start");
     }
@@ -326,12 +201,12 @@ void BM_WindowedFirstBuildingFull(benchmark::State& state) {
     const double cpuAtStop = CpuSeconds(game.pid());
     const double mainAtStop = CpuSeconds(game.pid(), true);
     const long long hwm = StatusKiB(game.pid(), "VmHWM");
-    kill(game.pid(), SIGTERM);
-    int status = 0;
+    game.Signal(SIGTERM);
     rusage usage{};
-    if (!game.Wait(SteadyClock::now() + 20s, status, usage)) return state.SkipWithError("the game did not quit");
+    const std::optional<int> status = game.Wait(SteadyClock::now() + 20s, &usage);
+    if (!status) return state.SkipWithError("the game did not quit");
     const auto endedAt = SteadyClock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return state.SkipWithError("the game ended with an error");
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) return state.SkipWithError("the game ended with an error");
     const long long frames = NumberAfter(game.output(), "Pyrel stopped after ");
     if (frames < 0 || interactiveFrame < 0) return state.SkipWithError("the game told no frame counts");
 

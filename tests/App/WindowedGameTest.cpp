@@ -1,16 +1,11 @@
 // The game executable in a real window on a private virtual X display: a new player clicks the
 // first room's unlock button with a real pointer, the game is asked to quit as a desktop would ask
 // it, ends cleanly, and the progress it wrote on the way out has the room bought.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -39,15 +34,16 @@
 #include "Game/Shell/PQ.h"
 #include "Game/UserData/VornProgress.h"
 #include "Game/Vorn/VornMain.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
 namespace P = Halvex::Vadozu::Pyrel;
 using P::Shell::PQ;
+using Testing::ChildProcess;
+using Testing::Environment;
 using SteadyClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -62,147 +58,10 @@ bool Executable(const std::string& name) {
   return false;
 }
 
-// This process's environment with `set` ("NAME=value") in place of any variable of those names
-// and without the variables named in `drop`.
-std::vector<std::string> Environment(const std::vector<std::string>& set, const std::vector<std::string>& drop = {}) {
-  std::vector<std::string> prefixes;
-  for (const std::string& name : drop) prefixes.push_back(name + "=");
-  for (const std::string& entry : set) prefixes.push_back(entry.substr(0, entry.find('=') + 1));
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    const std::string entry = *e;
-    if (std::none_of(prefixes.begin(), prefixes.end(), [&](const std::string& p) { return entry.rfind(p, 0) == 0; })) {
-      env.push_back(entry);
-    }
-  }
-  env.insert(env.end(), set.begin(), set.end());
-  return env;
-}
-
-// A child process whose standard output is read here; it is ended when this goes away, and the
-// kernel ends it should the test process die first, so no failure path leaves one running.
-class Child {
- public:
-  Child() = default;
-  ~Child() { Stop(); }
-  Child(const Child&) = delete;
-  Child& operator=(const Child&) = delete;
-
-  /// Starts `args` with `env`, its errors written to `errorFile`.
-  bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& errorFile) {
-    std::vector<std::string> argStore = args, envStore = env;
-    std::vector<char*> argv, envp;
-    for (std::string& a : argStore) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (std::string& e : envStore) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0) return false;
-    const pid_t parent = getpid();
-    pid_ = fork();
-    if (pid_ < 0) {
-      close(fds[0]);
-      close(fds[1]);
-      return false;
-    }
-    if (pid_ == 0) {
-      // Only calls that are safe between fork and exec.
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      if (getppid() != parent) _exit(127);
-      dup2(fds[1], STDOUT_FILENO);
-      const int err = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      if (err >= 0) dup2(err, STDERR_FILENO);
-      execve(argv[0], argv.data(), envp.data());
-      _exit(127);
-    }
-    close(fds[1]);
-    out_ = fds[0];
-    fcntl(out_, F_SETFL, O_NONBLOCK);
-    return true;
-  }
-
-  pid_t pid() const { return pid_; }
-  const std::string& output() const { return output_; }
-
-  /// The first whole output line that starts with `prefix`, read until `deadline`.
-  std::optional<std::string> WaitForLine(const std::string& prefix, SteadyClock::time_point deadline) {
-    while (true) {
-      for (std::size_t start = 0, end; (end = output_.find('\n', start)) != std::string::npos; start = end + 1) {
-        if (output_.compare(start, prefix.size(), prefix) == 0) return output_.substr(start, end - start);
-      }
-      if (!Read(deadline)) return std::nullopt;
-    }
-  }
-
-  /// The whole output, read until it closes or `deadline`.
-  std::string ReadAll(SteadyClock::time_point deadline) {
-    while (Read(deadline)) {
-    }
-    return output_;
-  }
-
-  void Signal(int signal) const {
-    if (pid_ > 0) kill(pid_, signal);
-  }
-
-  /// The wait status once the process ended, or none when it still runs at `deadline`.
-  std::optional<int> Wait(SteadyClock::time_point deadline) {
-    while (pid_ > 0) {
-      int status = 0;
-      const pid_t done = waitpid(pid_, &status, WNOHANG);
-      if (done == pid_ || (done < 0 && errno != EINTR)) {
-        pid_ = -1;
-        return status;
-      }
-      if (SteadyClock::now() >= deadline) return std::nullopt;
-      // Keeps its output flowing so that it never blocks on a full pipe.
-      Read(SteadyClock::now() + 20ms);
-    }
-    return std::nullopt;
-  }
-
-  /// Asks the process to end, then ends it.
-  void Stop() {
-    if (pid_ > 0) {
-      Signal(SIGTERM);
-      if (!Wait(SteadyClock::now() + 3s)) {
-        Signal(SIGKILL);
-        Wait(SteadyClock::now() + 10s);
-      }
-    }
-    if (out_ >= 0) close(out_);
-    out_ = -1;
-  }
-
- private:
-  // False once the output closed or the deadline passed.
-  bool Read(SteadyClock::time_point deadline) {
-    if (out_ < 0) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - SteadyClock::now());
-    if (left.count() <= 0) return false;
-    pollfd p{out_, POLLIN, 0};
-    if (poll(&p, 1, static_cast<int>(left.count())) <= 0) return SteadyClock::now() < deadline;
-    char buffer[4096];
-    const ssize_t n = read(out_, buffer, sizeof buffer);
-    if (n > 0) {
-      output_.append(buffer, static_cast<std::size_t>(n));
-      return true;
-    }
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) return true;
-    close(out_);
-    out_ = -1;
-    return false;
-  }
-
-  pid_t pid_ = -1;
-  int out_ = -1;
-  std::string output_;
-};
-
 // Runs a short command to its end; its output, or none when it failed or overran `timeout`.
 std::optional<std::string> RunToEnd(const std::vector<std::string>& args, const std::vector<std::string>& env,
                                const std::string& errorFile, std::chrono::milliseconds timeout = 10s) {
-  Child child;
+  ChildProcess child;
   if (!child.Start(args, env, errorFile)) return std::nullopt;
   const auto deadline = SteadyClock::now() + timeout;
   std::string out = child.ReadAll(deadline);
@@ -268,7 +127,7 @@ TEST_F(WindowedGameTest, ARealClickOnTheFirstRoomsUnlockButtonBuysItAndTheCleanQ
   TearDown();  // nothing of the game runs in this process from here on
 
   // A screen larger than the window, so the whole window lies on it.
-  Child display;
+  ChildProcess display;
   const std::string displayLog = work_.File("xvfb.log");
   ASSERT_TRUE(display.Start({"/usr/bin/env", "Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten",
                              "tcp", "-noreset"},
@@ -285,7 +144,7 @@ TEST_F(WindowedGameTest, ARealClickOnTheFirstRoomsUnlockButtonBuysItAndTheCleanQ
   // game's own leaks are caught by the tests that run it in process.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
   const std::string asan = std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0";
-  Child game;
+  ChildProcess game;
   ASSERT_TRUE(game.Start({PYREL_GAME_EXE},
                          Environment({displayName, "PYREL_DATA_DIR=" + dataDir, asan}, {"SDL_VIDEODRIVER"}), gameLog));
   ASSERT_TRUE(game.WaitForLine("interactive after", SteadyClock::now() + 35s).has_value())
