@@ -209,6 +209,18 @@ Engine::ArtImage LightStrip() {
   return c.Take();
 }
 
+// The pavement below the street: a kerb on top, paving slabs fading into the dark.
+Engine::ArtImage Ground() {
+  ArtCanvas c(64, 256);
+  c.Rect(0.0f, 0.0f, 64.0f, 256.0f, Palette::Street);
+  c.Rect(0.0f, 0.0f, 64.0f, 6.0f, Palette::Concrete);
+  c.Rect(0.0f, 6.0f, 64.0f, 2.0f, Palette::Outline);
+  for (float y = 40.0f; y < 256.0f; y += 36.0f) c.Rect(0.0f, y, 64.0f, 2.0f, WithAlpha(Palette::Outline, 0.35f));
+  c.Rect(31.0f, 8.0f, 2.0f, 248.0f, WithAlpha(Palette::Outline, 0.25f));
+  c.VerticalGradient(0.0f, 96.0f, 64.0f, 160.0f, WithAlpha(Palette::Ink, 0.0f), WithAlpha(Palette::Ink, 0.7f));
+  return c.Take();
+}
+
 Engine::ArtImage Cloud(int n) {
   ArtCanvas c(192, 80);
   const std::uint32_t h = Hash(static_cast<std::uint32_t>(n) * 7u + 3u);
@@ -240,6 +252,7 @@ void WorldBuildingArt::Register() {
   library.RegisterFamily("roof_", [](std::string_view suffix) { return Building(LeadingNumber(suffix, 1) - 1); });
   library.Register("bg_skyline", Skyline);
   library.Register("bg_light_strip", LightStrip);
+  library.Register("bg_ground", Ground);
   library.RegisterFamily("bg_cloud_", [](std::string_view suffix) { return Cloud(LeadingNumber(suffix, 1)); });
   library.Register("bg_light", Light);
 }

@@ -38,6 +38,7 @@ using Key = std::pair<float, Engine::Color>;
 constexpr float kStripHeight = 2.6f;
 constexpr float kSkylineHeight = 3.0f;
 constexpr float kHillsHeight = 1.5f;
+constexpr float kGroundDepth = 8.0f;
 constexpr float kCloudLowest = 12.0f;
 constexpr float kCloudRise = 2.2f;
 // Seconds a cloud takes to cross the whole sky; each cloud is a little faster than the one before.
@@ -81,6 +82,10 @@ void AddScenery(Engine::GameObject& sky, float width) {
   Engine::GameObject& skyline = Child("Skyline", sky, {0.0f, kSkylineHeight, -1.0f});
   skyline.AddComponent<Engine::SpriteRenderer>().SetSprite(MakeSprite("bg_skyline", {width, 4.0f}, {0.0f, 0.0f}));
   skyline.AddComponent<BackgroundRealtimeTinted>();
+  // The pavement runs from the street down past the bottom of the screen.
+  Engine::GameObject& ground = Child("Ground", sky, {0.0f, kStripHeight, -1.5f});
+  ground.AddComponent<Engine::SpriteRenderer>().SetSprite(MakeSprite("bg_ground", {width, kGroundDepth}, {0.0f, 1.0f}));
+  ground.AddComponent<BackgroundRealtimeTinted>();
   Engine::GameObject& hills = Child("Hills", sky, {0.0f, kHillsHeight, -0.5f});
   hills.AddComponent<Engine::MeshFilter>();
   hills.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(std::make_shared<Engine::Material>("Hills"));

@@ -132,17 +132,18 @@ TEST_F(BackgroundTemplatesTest, TheStripsLightsAreOnFromSixInTheEveningToHalfPas
 }
 
 TEST_F(BackgroundTemplatesTest, SceneryTakesTheNightTint) {
-  Engine::Transform* skylineAt = root_->transform().Find("Skyline");
   Engine::Transform* hillsAt = root_->transform().Find("Hills");
-  ASSERT_NE(skylineAt, nullptr);
   ASSERT_NE(hillsAt, nullptr);
-  Engine::GameObject* skyline = &skylineAt->gameObject();
   Engine::GameObject* hills = &hillsAt->gameObject();
-  EXPECT_EQ(sky_->monochromes.size(), 2u);
+  EXPECT_EQ(sky_->monochromes.size(), 3u);
   SetHour(0.0f);
   StepFrame();
   const Color night = sky_->gradients.monochrome.Evaluate(0.0f);
-  ExpectColor(skyline->GetComponent<Engine::SpriteRenderer>()->color(), night, "skyline sprite");
+  for (const char* name : {"Skyline", "Ground"}) {
+    Engine::Transform* at = root_->transform().Find(name);
+    ASSERT_NE(at, nullptr) << name;
+    ExpectColor(at->gameObject().GetComponent<Engine::SpriteRenderer>()->color(), night, name);
+  }
   ExpectColor(hills->GetComponent<Engine::MeshRenderer>()->sharedMaterial()->color(), night, "hills material");
 }
 
