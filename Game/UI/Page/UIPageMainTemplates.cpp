@@ -100,7 +100,8 @@ UIPageTab& BuildTab(Engine::GameObject& bar, int index) {
   tab.frameRect->SetAnchoredPosition(open ? Engine::Vector2{0, 0} : Engine::Vector2{0, -30});
 
   Engine::GameObject& icon = Engine::GameObject::Create("Icon", &frame.transform());
-  tab.iconRect = &Place(icon, {0.5f, 0.5f}, {0.5f, 0.5f}, {-60, -60}, {60, 60});
+  // The icon sits above the label, so a closed tab, sunk by 30 units, still shows both apart.
+  tab.iconRect = &Place(icon, {0.5f, 0.62f}, {0.5f, 0.62f}, {-60, -60}, {60, 60});
   tab.icon = &icon.AddComponent<Engine::Image>();
   tab.icon->SetSprite(Sprites::Get(std::string(Sprites::TAB_ICON_PREFIX) + kTabIcons[index]));
   tab.icon->SetColor(open ? Engine::Color::White() : kInactiveIcon);
@@ -115,7 +116,7 @@ UIPageTab& BuildTab(Engine::GameObject& bar, int index) {
   // Dark ink on the light tab.
   name.SetColor(Art::Palette::Ink);
   // Above the bottom edge, which a closed tab sinks below.
-  Place(name.gameObject(), {0, 0.14f}, {1, 0.4f}, {0, 0}, {0, 0});
+  Place(name.gameObject(), {0, 0.2f}, {1, 0.42f}, {0, 0}, {0, 0});
 
   Engine::GameObject& dot = Engine::GameObject::Create("Notification", &root.transform());
   Place(dot, {1, 1}, {1, 1}, {-60, -60}, {-20, -20});
