@@ -8,14 +8,17 @@
 
 #include "Engine/Core/Log.h"
 #include "Game/Art/GameSounds.h"
+#include "Game/Database/DatabaseMain.h"
 
 namespace {
+
+using Halvex::Vadozu::Pyrel::Database::DatabaseMain;
 
 using Halvex::Vadozu::Pyrel::Art::GameSounds;
 
 std::vector<std::string> PathsUnder(const std::string& folder) {
   std::vector<std::string> out;
-  for (const std::string& path : GameSounds::Paths()) {
+  for (const std::string& path : DatabaseMain::AudioPaths()) {
     if (folder.empty() || path.starts_with(folder)) out.push_back(path);
   }
   return out;

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "Engine/Audio/AudioClip.h"
 
@@ -12,9 +11,7 @@ namespace Halvex::Vadozu::Pyrel::Art {
 
 class GameSounds {
  public:
-  /// Every clip path the game loads ("Audio/BGM/ambient", "Audio/SFX/tap", "Audio/Voice/owner_1", ...).
-  static const std::vector<std::string>& Paths();
-  /// Registers a source for every path. Cheap: nothing is synthesised until a path is loaded.
+  /// Registers a source for every path the game loads (Database::DatabaseMain::AudioPaths). Cheap: nothing is synthesised until a path is loaded.
   /// Repeating it changes nothing.
   static void RegisterAll();
   /// The clip for `path`, made now and named after its last part; null for a path with no sound.

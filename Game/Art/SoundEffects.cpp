@@ -196,15 +196,6 @@ const std::vector<std::pair<std::string_view, std::function<Buffer()>>>& Table()
 
 }  // namespace
 
-const std::vector<std::string_view>& SoundEffects::Names() {
-  static const std::vector<std::string_view> names = [] {
-    std::vector<std::string_view> out;
-    for (const auto& entry : Table()) out.push_back(entry.first);
-    return out;
-  }();
-  return names;
-}
-
 std::vector<float> SoundEffects::Make(std::string_view name) {
   for (const auto& [effect, make] : Table()) {
     if (effect != name) continue;

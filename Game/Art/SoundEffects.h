@@ -8,8 +8,6 @@ namespace Halvex::Vadozu::Pyrel::Art {
 
 class SoundEffects {
  public:
-  /// Every effect name, in the order the game registers them.
-  static const std::vector<std::string_view>& Names();
   /// Mono samples at SoundBuffer::kRate in [-1, 1]; empty for a name that is not an effect.
   static std::vector<float> Make(std::string_view name);
 };

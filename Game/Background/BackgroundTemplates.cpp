@@ -19,6 +19,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/Sprite.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Game/Art/WorldSprites.h"
 #include "Game/Background/BackgroundBaseRealtime.h"
 #include "Game/Background/BackgroundCloud.h"
 #include "Game/Background/BackgroundLightGenerator.h"
@@ -55,16 +56,6 @@ Engine::Gradient Opaque(std::initializer_list<Key> keys) {
   return gradient;
 }
 
-std::shared_ptr<const Engine::Sprite> MakeSprite(const std::string& name, Engine::Vector2 worldSize,
-                                                 Engine::Vector2 pivot) {
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = name;
-  sprite->textureName = name;
-  sprite->size = {worldSize.x * sprite->pixelsPerUnit, worldSize.y * sprite->pixelsPerUnit};
-  sprite->pivot = pivot;
-  return sprite;
-}
-
 Engine::GameObject& Child(const char* name, Engine::GameObject& parent, Engine::Vector3 local) {
   Engine::GameObject& child = Engine::GameObject::Create(name, &parent.transform());
   child.transform().SetLocalPosition(local);
@@ -80,11 +71,11 @@ int BuildingRows() {
 void AddScenery(Engine::GameObject& sky, float width) {
   // Sprite scenery keeps its own alpha; the hills are a mesh and take the tint's alpha.
   Engine::GameObject& skyline = Child("Skyline", sky, {0.0f, kSkylineHeight, -1.0f});
-  skyline.AddComponent<Engine::SpriteRenderer>().SetSprite(MakeSprite("bg_skyline", {width, 4.0f}, {0.0f, 0.0f}));
+  skyline.AddComponent<Engine::SpriteRenderer>().SetSprite(Art::WorldSprites::Make("bg_skyline", {width, 4.0f}, {0.0f, 0.0f}));
   skyline.AddComponent<BackgroundRealtimeTinted>();
   // The pavement runs from the street down past the bottom of the screen.
   Engine::GameObject& ground = Child("Ground", sky, {0.0f, kStripHeight, -1.5f});
-  ground.AddComponent<Engine::SpriteRenderer>().SetSprite(MakeSprite("bg_ground", {width, kGroundDepth}, {0.0f, 1.0f}));
+  ground.AddComponent<Engine::SpriteRenderer>().SetSprite(Art::WorldSprites::Make("bg_ground", {width, kGroundDepth}, {0.0f, 1.0f}));
   ground.AddComponent<BackgroundRealtimeTinted>();
   Engine::GameObject& hills = Child("Hills", sky, {0.0f, kHillsHeight, -0.5f});
   hills.AddComponent<Engine::MeshFilter>();
@@ -95,7 +86,7 @@ void AddScenery(Engine::GameObject& sky, float width) {
 void AddLightStrip(Engine::GameObject& sky, float width) {
   Engine::GameObject& strip = Child("Light Strip", sky, {0.0f, kStripHeight, -2.0f});
   Engine::SpriteRenderer& drawn = strip.AddComponent<Engine::SpriteRenderer>();
-  drawn.SetSprite(MakeSprite("bg_light_strip", {width, 0.4f}, {0.0f, 0.0f}));
+  drawn.SetSprite(Art::WorldSprites::Make("bg_light_strip", {width, 0.4f}, {0.0f, 0.0f}));
   BackgroundLightGenerator& generator = strip.AddComponent<BackgroundLightGenerator>();
   generator.lightSprites = &drawn;
   generator.lightPrefab = BT::LIGHT_PATH;
@@ -116,7 +107,7 @@ void AddClouds(Engine::GameObject& sky, float width) {
     clip->SetCurve("", drift, Engine::ClipProperty::LocalPositionX());
     Engine::GameObject& cloud = Child(name.c_str(), sky, {from, y, -3.0f});
     cloud.AddComponent<Engine::SpriteRenderer>().SetSprite(
-        MakeSprite("bg_cloud_" + std::to_string(n), {3.0f, 1.2f}, {0.5f, 0.5f}));
+        Art::WorldSprites::Make("bg_cloud_" + std::to_string(n), {3.0f, 1.2f}, {0.5f, 0.5f}));
     cloud.AddComponent<Engine::Animation>().SetDefaultClip(clip);
     cloud.AddComponent<BackgroundCloud>();
   }
@@ -166,7 +157,7 @@ float BackgroundTemplates::SkyWidth(int buildingRows) {
 }
 
 void BackgroundTemplates::RegisterAll() {
-  Engine::ObjectTemplate::Register(LIGHT_PATH, [sprite = MakeSprite("bg_light", {0.3f, 0.3f}, {0.5f, 0.5f})](
+  Engine::ObjectTemplate::Register(LIGHT_PATH, [sprite = Art::WorldSprites::Make("bg_light", {0.3f, 0.3f}, {0.5f, 0.5f})](
                                                    Engine::GameObject& root) {
     root.AddComponent<Engine::SpriteRenderer>().SetSprite(sprite);
     root.AddComponent<BackgroundPeriodicLight>();

@@ -1,11 +1,13 @@
 #include "Game/Database/DatabaseMain.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -209,32 +211,54 @@ void DatabaseMain::LoadEditorAssets() {
   tutorials_ = EditorAssetLoader::LoadTutorials();
 }
 
+namespace {
+
+constexpr std::array<const char*, 2> kMusic = {"ambient", "fever"};
+constexpr std::array<const char*, 14> kEffects = {
+    "tap",         "button_click", "button_cancel", "unlock",        "collect_money", "tier_up",      "prestige",
+    "gacha_start", "gacha_end",    "gacha_get",     "gacha_special", "gacha_levelup", "construction", "gem"};
+
+std::vector<std::string> VoiceNames() {
+  std::vector<std::string> names;
+  for (const char* role : {"owner_", "staff_"}) {
+    for (int n = 1; n <= 5; ++n) names.push_back(role + std::to_string(n));
+  }
+  const std::pair<const char*, int> tenantVoices[] = {{"boy", 2}, {"male", 4}, {"female", 3}};
+  for (const auto& [kind, count] : tenantVoices) {
+    for (int n = 1; n <= count; ++n) {
+      names.push_back("tenant_" + std::string(kind) + "_in_" + std::to_string(n));
+      names.push_back("tenant_" + std::string(kind) + "_out_" + std::to_string(n));
+    }
+  }
+  for (std::string_view id : DatabaseMain::SPECIAL_VOICES) names.push_back("tenant_in_" + std::string(id));
+  return names;
+}
+
+}  // namespace
+
 void DatabaseMain::LoadAudio() {
   if (isLoaded) return;
   Framework::Audio::AudioManager& audio = Framework::Core::QVR::Audio();
   // The loading scene normally started the service and its ambient track already.
   if (!audio.IsInitialized()) {
     audio.Init();
-    LoadBGM("ambient");
-    audio.PlayBGM("ambient", 2.0f);
+    LoadBGM(kMusic[0]);
+    audio.PlayBGM(kMusic[0], 2.0f);
   }
-  LoadBGM("fever");
-  for (const char* name : {"tap", "button_click", "button_cancel", "unlock", "collect_money", "tier_up", "prestige",
-                           "gacha_start", "gacha_end", "gacha_get", "gacha_special", "gacha_levelup", "construction",
-                           "gem"}) {
-    LoadSFX(name);
-  }
-  for (const char* role : {"owner_", "staff_"}) {
-    for (int n = 1; n <= 5; ++n) LoadVoice(role + std::to_string(n));
-  }
-  const std::pair<const char*, int> tenantVoices[] = {{"boy", 2}, {"male", 4}, {"female", 3}};
-  for (const auto& [kind, count] : tenantVoices) {
-    for (int n = 1; n <= count; ++n) {
-      LoadVoice("tenant_" + std::string(kind) + "_in_" + std::to_string(n));
-      LoadVoice("tenant_" + std::string(kind) + "_out_" + std::to_string(n));
-    }
-  }
-  for (std::string_view id : SPECIAL_VOICES) LoadVoice("tenant_in_" + std::string(id));
+  for (std::size_t i = 1; i < kMusic.size(); ++i) LoadBGM(kMusic[i]);
+  for (const char* name : kEffects) LoadSFX(name);
+  for (const std::string& name : VoiceNames()) LoadVoice(name);
+}
+
+const std::vector<std::string>& DatabaseMain::AudioPaths() {
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> out;
+    for (const char* name : kMusic) out.push_back(std::string(BGM_PATH) + name);
+    for (const char* name : kEffects) out.push_back(std::string(SFX_PATH) + name);
+    for (const std::string& name : VoiceNames()) out.push_back(std::string(VOICE_PATH) + name);
+    return out;
+  }();
+  return paths;
 }
 
 void DatabaseMain::LoadBGM(const std::string& name) {

@@ -62,6 +62,8 @@ class DatabaseMain : public Template::Singleton<DatabaseMain> {
   void LoadDatabase();
   /// Registers every clip the game plays; does nothing once the game has loaded.
   void LoadAudio();
+  /// Every clip path LoadAudio registers: the music, the effects, then the voices.
+  static const std::vector<std::string>& AudioPaths();
   /// Registers the background track `BGM_PATH` + name under `name`.
   void LoadBGM(const std::string& name);
   /// Registers the sound effect `SFX_PATH` + name under `name`.

@@ -124,18 +124,18 @@ TEST_F(GameSoundsTest, EveryClipTheGameLoadsIsSynthesisedOnceAndKept) {
 
   // Registering again keeps the clips already made.
   std::vector<std::shared_ptr<const AudioClip>> loaded;
-  for (const std::string& path : GameSounds::Paths()) loaded.push_back(AudioResources::Load(path));
+  for (const std::string& path : DatabaseMain::AudioPaths()) loaded.push_back(AudioResources::Load(path));
   GameSounds::RegisterAll();
   for (std::size_t i = 0; i < loaded.size(); ++i) {
-    SCOPED_TRACE(GameSounds::Paths()[i]);
+    SCOPED_TRACE(DatabaseMain::AudioPaths()[i]);
     ASSERT_NE(loaded[i], nullptr);
     EXPECT_FALSE(Samples(loaded[i]).empty());
-    EXPECT_EQ(AudioResources::Load(GameSounds::Paths()[i]), loaded[i]);
+    EXPECT_EQ(AudioResources::Load(DatabaseMain::AudioPaths()[i]), loaded[i]);
   }
 }
 
 TEST_F(GameSoundsTest, EveryClipIsAudibleBoundedAndOfASensibleLength) {
-  for (const std::string& path : GameSounds::Paths()) {
+  for (const std::string& path : DatabaseMain::AudioPaths()) {
     SCOPED_TRACE(path);
     const auto clip = Made(path);
     if (!clip) continue;
@@ -224,7 +224,7 @@ TEST_F(GameSoundsTest, SpeakersAndButtonsSoundApart) {
 
   // No two voices or effects are the same sound.
   std::set<std::vector<float>> seen;
-  for (const std::string& path : GameSounds::Paths()) {
+  for (const std::string& path : DatabaseMain::AudioPaths()) {
     if (path.starts_with("Audio/BGM/")) continue;
     const auto clip = Made(path);
     ASSERT_TRUE(clip);
