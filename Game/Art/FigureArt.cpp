@@ -4,14 +4,17 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Render/ArtLibrary.h"
 #include "Framework/Package/Asset/AssetManager.h"
 #include "Framework/Package/Asset/AssetProvider.h"
-#include "Game/Art/FigureCatalog.h"
 #include "Game/Art/FigureFacility.h"
 #include "Game/Art/FigureLook.h"
 #include "Game/Art/FigurePainter.h"
 #include "Game/Character/CharacterTemplates.h"
+#include "Game/Database/DatabaseMain.h"
+#include "Game/Database/StaffDB.h"
+#include "Game/Shell/PQ.h"
 
 namespace Halvex::Vadozu::Pyrel::Art {
 
@@ -19,10 +22,15 @@ namespace {
 
 using Character::CharacterTemplates;
 
+// Looks are drawn from the tables the game has loaded; a tenant they do not hold keeps a look
+// made from its id alone.
 FigureLook TenantLook(std::string_view id) {
-  int index = -1;
-  if (const Database::TenantDB* row = FigureCatalog::Instance().FindTenant(id, &index)) {
-    return FigureLook::ForTenant(*row, index);
+  if (const Database::DatabaseMain* database = Shell::PQ::Database()) {
+    int index = 0;
+    for (const auto& [key, row] : database->tenants()) {
+      if (key == id) return FigureLook::ForTenant(row, index);
+      ++index;
+    }
   }
   return FigureLook::ForTenantId(std::string(id));
 }
@@ -78,10 +86,11 @@ void FigureArt::Register() {
     return FigurePainter::Figure(FigureLook::ForStaff(Number(level, 1)), ROOM_FIGURE_PIXELS, ROOM_FIGURE_PIXELS);
   });
   library.RegisterFamily(FACILITY_TEXTURE, [](std::string_view id) {
-    const Database::FacilityDB* row = FigureCatalog::Instance().FindFacility(id);
+    const Database::DatabaseMain* database = Shell::PQ::Database();
+    const Database::FacilityDB* row = database != nullptr ? database->facilities().Find(std::string(id)) : nullptr;
     const FigureFacility::Object object =
         row != nullptr ? FigureFacility::ObjectFor(row->name) : FigureFacility::Object::Crate;
-    return FigureFacility::Paint(object, row != nullptr ? FigureCatalog::RarityIndex(row->rarityType) : 0, CARD_PIXELS);
+    return FigureFacility::Paint(object, row != nullptr ? FigureLook::RarityIndex(row->rarityType) : 0, CARD_PIXELS);
   });
   library.Register(OWNER_TEXTURE, [] {
     return FigurePainter::Figure(FigureLook::Owner(), STREET_FIGURE_WIDTH, STREET_FIGURE_HEIGHT);
@@ -92,21 +101,25 @@ void FigureArt::Register() {
 }
 
 void FigureArt::Provide() {
-  const FigureCatalog& catalog = FigureCatalog::Instance();
+  const Database::DatabaseMain* database = Shell::PQ::Database();
+  if (database == nullptr || database->tenants().empty()) {
+    Engine::Log::Warning("FigureArt: no loaded tables to list the figures of");
+    return;
+  }
   std::vector<Framework::Asset::AssetModel> assets;
-  for (const Database::TenantDB& tenant : catalog.tenants()) {
+  for (const auto& [id, tenant] : database->tenants()) {
     assets.push_back({RoomFigureSprite(TENANT_FIGURE_TEXTURE + tenant.id, CharacterTemplates::ROOM_FIGURE_SIZE,
                                        CharacterTemplates::TENANT_FEET),
                       CharacterTemplates::TENANT_ASSET_TYPE, tenant.id});
     assets.push_back({CardSprite(TENANT_PORTRAIT_TEXTURE + tenant.id), TENANT_CARD_ASSET_TYPE, tenant.id});
   }
-  for (int level : catalog.staffLevels()) {
-    const std::string value = std::to_string(level);
+  for (const Database::StaffDB& staff : database->staffs()) {
+    const std::string value = std::to_string(staff.level);
     assets.push_back({RoomFigureSprite(STAFF_FIGURE_TEXTURE + value, CharacterTemplates::ROOM_FIGURE_SIZE,
                                        CharacterTemplates::STAFF_FEET),
                       CharacterTemplates::STAFF_ASSET_TYPE, value});
   }
-  for (const Database::FacilityDB& facility : catalog.facilities()) {
+  for (const auto& [id, facility] : database->facilities()) {
     assets.push_back({CardSprite(FACILITY_TEXTURE + facility.id), FACILITY_ASSET_TYPE, facility.id});
   }
   // A provider with an empty type list would never be asked; the types come from the entries.

@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <exception>
 
-#include "Game/Art/FigureCatalog.h"
 #include "Game/Art/Palette.h"
+#include "Game/Database/RarityType.h"
+#include "Game/Database/TableEnum.h"
 #include "Game/Database/TenantDB.h"
 
 namespace Halvex::Vadozu::Pyrel::Art {
@@ -72,7 +73,7 @@ FigureLook FigureLook::ForTenant(const Database::TenantDB& tenant, int index) {
   const unsigned hash = NameHash(tenant.name);
   FigureLook look;
   look.female = IsFemale(tenant);
-  look.rarity = FigureCatalog::RarityIndex(tenant.rarityType);
+  look.rarity = RarityIndex(tenant.rarityType);
   look.shirt = SHIRTS[static_cast<std::size_t>(n % 12)];
   look.hair = (look.female ? FEMALE_HAIR : MALE_HAIR)[static_cast<std::size_t>(n % 5)];
   look.skin = SKINS[(static_cast<std::size_t>(n) * 2 + tenant.name.size()) % SKINS.size()];
@@ -190,6 +191,14 @@ FigureLook FigureLook::Passerby(int n) {
       break;
   }
   return look;
+}
+
+int FigureLook::RarityIndex(const std::string& rarityType) {
+  try {
+    return static_cast<int>(Database::ParseTableEnum<Database::RarityType>(rarityType, true));
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Art

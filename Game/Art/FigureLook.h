@@ -67,6 +67,8 @@ struct FigureLook {
   static FigureLook Passerby(int n);
   /// The uniform colour of staff `level`.
   static Engine::Color StaffUniform(int level);
+  /// 0 bronze, 1 silver, 2 gold; 0 for a name that does not parse.
+  static int RarityIndex(const std::string& rarityType);
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Art

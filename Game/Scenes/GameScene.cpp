@@ -41,7 +41,6 @@ T& Manager(const char* name) {
 
 void GameScene::Build(Engine::Scene& /*scene*/) {
   Art::GameArt::RegisterAll();
-  Art::GameArt::ProvideAssets();
   UI::MainCanvasTemplate::Register();
   Times::TimesTemplates::RegisterAll();
   Background::BackgroundTemplates::RegisterAll();

@@ -32,7 +32,6 @@
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Database/DatabaseManager.h"
 #include "Game/Art/FigureArt.h"
-#include "Game/Art/FigureCatalog.h"
 #include "Game/Art/FigureFacility.h"
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Character/CharacterFiguran.h"
@@ -64,7 +63,6 @@ using Engine::ArtImage;
 using Engine::ArtLibrary;
 using Halvex::Framework::Asset::AssetManager;
 using P::Art::FigureArt;
-using P::Art::FigureCatalog;
 using P::Art::FigureFacility;
 using P::Character::CharacterTemplates;
 using P::Shell::PQ;
@@ -145,6 +143,7 @@ float PaintedHeight(const Engine::Sprite& sprite, const ArtImage& art) {
 class FigureArtTest : public Testing::EngineFixture {
  protected:
   FigureArtTest() {
+    Engine::GameObject::Create("Database").AddComponent<P::Database::DatabaseMain>().LoadDatabase();
     FigureArt::Register();
     FigureArt::Provide();
   }
@@ -206,7 +205,7 @@ TEST_F(FigureArtTest, TheFacilityNamesPickTheirObjects) {
   for (const NameCase& c : cases) EXPECT_EQ(FigureFacility::ObjectFor(c.name), c.object) << c.name;
   // Every shipped facility is an object of its own, none the crate of an unknown name.
   std::set<FigureFacility::Object> objects;
-  for (const auto& facility : FigureCatalog::Instance().facilities()) {
+  for (const auto& [id, facility] : PQ::Database()->facilities()) {
     const FigureFacility::Object object = FigureFacility::ObjectFor(facility.name);
     EXPECT_NE(object, FigureFacility::Object::Crate) << facility.name;
     EXPECT_TRUE(objects.insert(object).second) << facility.name << " shares its object";
@@ -278,11 +277,13 @@ TEST_P(FigureArtOverrideTest, TheDataFolderTableIsUsedOnlyWhenItPassesTheRules) 
   const std::string path = Halvex::Framework::Core::QVR::Database().GetPersistentFilePath("Tenant");
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   std::ofstream(path) << rows.dump();
+  // The database reports a table it sets aside; the art adds no error of its own.
+  Engine::GameObject::Create("Database").AddComponent<P::Database::DatabaseMain>().LoadDatabase();
   log_.Clear();
 
   FigureArt::Register();
   FigureArt::Provide();
-  EXPECT_EQ(FigureCatalog::Instance().tenants().size(), c.expectedRows == 0 ? shipped : c.expectedRows);
+  EXPECT_EQ(PQ::Database()->tenants().size(), c.expectedRows == 0 ? shipped : c.expectedRows);
   const auto added = AssetManager::Instance().GetSprite(CharacterTemplates::TENANT_ASSET_TYPE, "31");
   EXPECT_EQ(added != nullptr, c.expectsNewTenant);
   if (added) PaintedArt(*added);
