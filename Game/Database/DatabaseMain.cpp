@@ -112,7 +112,12 @@ void DatabaseMain::LoadDatabase() {
   LoadEditorAssets();
 
   if (!loader.empty()) Engine::Instantiate(loader, &transform());
-  if (Mission::MissionManager* missions = Shell::PQ::MissionManager()) missions->LoadDatabase();
+  // The mission tables are process-wide, so they load here even where no mission manager exists yet.
+  if (Mission::MissionManager* missions = Shell::PQ::MissionManager()) {
+    missions->LoadDatabase();
+  } else {
+    Mission::MissionManager::LoadTables();
+  }
 }
 
 void DatabaseMain::LoadBuildings() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "Game/Database/RewardType.h"
@@ -18,6 +19,9 @@ struct PeriodicRewardDB {
   double value = 0;
   /// Seconds of a timed effect.
   float duration = 0;
+  /// A money reward sized when it was offered pays this instead of `value` seconds of income.
+  /// Not part of the table.
+  std::optional<double> fixedAmount;
 
   template <class V>
   void Reflect(V& v) {

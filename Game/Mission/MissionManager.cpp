@@ -1,6 +1,9 @@
 #include "Game/Mission/MissionManager.h"
 
+#include <algorithm>
 #include <iterator>
+#include <string>
+#include <utility>
 #include <memory>
 #include <optional>
 
@@ -10,9 +13,11 @@
 #include "Game/Database/DatabaseQueries.h"
 #include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Database/TableSource.h"
+#include "Game/Mission/MissionPlanRules.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Room/RoomUpgrader.h"
 #include "Game/Shell/Formatter.h"
+#include "Game/Shell/PyrelDebug.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
@@ -36,6 +41,10 @@ void CheckRankMissions(const std::vector<RankMissionDB>& rows) {
   if (rows.empty()) throw Database::DatabaseContentException::ForRow("RankMission", std::nullopt, "", "has no rows");
 }
 
+bool SameMission(const MissionData& a, const MissionData& b) {
+  return a.category == b.category && a.targetId == b.targetId && a.goal == b.goal && a.progress == b.progress;
+}
+
 int RankLevel() {
   const auto& rank = UserDataManager::data.rank;
   return rank ? rank->level : 0;
@@ -53,9 +62,10 @@ MissionManager::MissionManager() {
     const Room::RoomUpgrader* upgrader = room.upgrader();
     return upgrader != nullptr ? upgrader->GetMaxableUpgradeCount(budget) : 0;
   });
+  _missionGenerator.Init(_missionStatic, _missionCategoryDict, _missionCalculator);
 }
 
-void MissionManager::LoadDatabase() {
+void MissionManager::LoadTables() {
   // Every table is read before anything is replaced, so a failed load keeps the earlier tables.
   const auto tiers = TableSource::Load<TierDB>("Tier", AcceptAll<TierDB>);
   const auto statics = TableSource::Load<StaticMissionDB>("StaticMission", AcceptAll<StaticMissionDB>);
@@ -63,17 +73,24 @@ void MissionManager::LoadDatabase() {
   const auto rankMissions = TableSource::Load<RankMissionDB>("RankMission", CheckRankMissions);
   const auto rankNames = TableSource::Load<RankNameDB>("RankTier", AcceptAll<RankNameDB>);
 
+  MissionStatic missionStatic;
+  missionStatic.Init(statics);
+  MissionCategoryDict categoryDict;
+  categoryDict.Init(categories);
+  MissionPlanRules::Check(rankMissions, missionStatic, categoryDict);
+
   _missionTier = MissionTier{};
   _missionTier.Init(tiers);
-  _missionStatic = MissionStatic{};
-  _missionStatic.Init(statics);
-  _missionCategoryDict = MissionCategoryDict{};
-  _missionCategoryDict.Init(categories);
+  _missionStatic = std::move(missionStatic);
+  _missionCategoryDict = std::move(categoryDict);
   rank = MissionRank{};
   rank.Init(rankMissions);
   _rankData = RankData{};
   _rankData.Init(rankNames);
-  _missionGenerator.Init(_missionStatic, _missionCategoryDict, _missionCalculator);
+}
+
+void MissionManager::LoadDatabase() {
+  LoadTables();
   selectedViewMissionIndex = 0;
 }
 
@@ -91,8 +108,20 @@ void MissionManager::RefreshMissionView() {
 void MissionManager::GenerateMissionSeed() {
   const int level = RankLevel();
   auto& mission = UserDataManager::data.mission;
-  mission.missionDataSeeds =
-      _missionGenerator.GenerateMissionSeed(level, rank.GetMissionCount(level), _missionTier.GetTier(level));
+  // The load refuses tables that cannot plan a rank; should one get through, the rank has no
+  // missions and the game goes on.
+  std::vector<UserData::MissionDataSeed> seeds;
+  if (rank.rankList.empty()) {
+    Shell::PyrelDebug::LogError("Mission: the table \"RankMission\" is not loaded; rank " + std::to_string(level) +
+                                " has no missions");
+  } else {
+    try {
+      seeds = _missionGenerator.GenerateMissionSeed(level, rank.GetMissionCount(level), _missionTier.GetTier(level));
+    } catch (const MissionPlanException& error) {
+      Shell::PyrelDebug::LogError(std::string(error.what()) + "; rank " + std::to_string(level) + " has no missions");
+    }
+  }
+  mission.missionDataSeeds = std::move(seeds);
   mission.currentSeed = 0;
   mission.activeMissions.clear();
   UserDataManager::Save(true);
@@ -138,15 +167,21 @@ void MissionManager::FinishAllActiveMission() {
   RefreshMissionView();
 }
 
-void MissionManager::ClaimMission(std::size_t activeIndex) {
+void MissionManager::ClaimMission(const MissionData& mission) {
   auto& active = UserDataManager::data.mission.activeMissions;
+  // The widgets hand in their own entry; a copy finds the first equal entry.
+  auto found = std::find_if(active.begin(), active.end(), [&mission](const MissionData& entry) { return &entry == &mission; });
+  if (found == active.end()) {
+    found = std::find_if(active.begin(), active.end(), [&mission](const MissionData& entry) { return SameMission(entry, mission); });
+  }
   // Only a complete mission can be claimed; the claim buttons are enabled for nothing else.
-  if (activeIndex >= active.size() || !active[activeIndex].IsComplete()) return;
-  active.erase(active.begin() + static_cast<std::ptrdiff_t>(activeIndex));
-  UserDataManager::Save(true);
+  if (found == active.end() || !found->IsComplete()) return;
+  active.erase(found);
 
+  // The rank step is saved with the claim, so a quit right after it loses neither.
   if (!UserDataManager::data.rank) UserDataManager::data.rank = std::make_unique<UserData::RankProgress>();
   UserDataManager::data.rank->completedCount += 1;
+  UserDataManager::Save(true);
 
   using Shell::PQ;
   UI::Popop::UIPopupMain* popup = PQ::UI::Popop();
@@ -159,6 +194,8 @@ void MissionManager::ClaimMission(std::size_t activeIndex) {
     reward.effectType = Database::RewardType::AmountOfMoney;
     reward.value = 30;
     reward.displayedText = "{" + Shell::Formatter::DoubleToCurrency(income, false) + "}";
+    // Cards revealed before this popup can raise the income: it pays what it shows.
+    reward.fixedAmount = income;
     popup->EnqueuePopUp("Periodic", 0, reward);
   }
 

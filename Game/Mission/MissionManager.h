@@ -2,6 +2,9 @@
 // The game's mission and rank facade, PQ::MissionManager(): loads the mission tables, plans the
 // missions of the current rank, keeps the active ones fed from the plan and counts game events
 // into them. The mission state itself is the saved progress (UserDataManager::data).
+//
+// The tables are process-wide, like the other game tables: the loading scene reads them before
+// the game scene, and with it its manager, exists.
 #include <cstddef>
 #include <vector>
 
@@ -29,14 +32,19 @@ class MissionManager : public Template::Singleton<MissionManager> {
 
   /// Reads "Tier", "StaticMission", "MissionCategory", "RankMission" and "RankTier", in this
   /// order, replacing what an earlier load held. A shipped table that is missing or malformed,
-  /// or an empty "RankMission", throws a DatabaseException.
+  /// or tables that cannot draw up some rank's plan, throw a DatabaseException.
+  static void LoadTables();
+  /// LoadTables, and the mission popup opens at the first mission again.
   void LoadDatabase();
+  /// The tables have been read in this process.
+  static bool IsLoaded() { return !rank.rankList.empty(); }
 
   /// Adds `value` to the active missions of `category` (room-upgrade missions only on room
   /// `targetID`); true when one of them reached its goal. Does not save.
   bool ProgressMission(UserData::MissionCategory category, double value, int targetID);
   void RefreshMissionView();
-  /// Plans the saved rank afresh with no mission active, and saves.
+  /// Plans the saved rank afresh with no mission active, and saves. Tables that cannot plan the
+  /// rank leave it without missions, with an error line.
   void GenerateMissionSeed();
   /// Activates the next planned mission and saves; false when the plan is used up.
   bool GenerateNewMissionFromSeed();
@@ -47,9 +55,10 @@ class MissionManager : public Template::Singleton<MissionManager> {
   void FinishActiveMission();
   void FinishAllActiveMission();
   /// Takes a complete active mission off the list and rewards it: one rank step, 30 seconds of
-  /// the rooms' income as a "Periodic" popup, and facility cards of the rarities the rank allows.
-  /// An index that names no complete mission changes nothing.
-  void ClaimMission(std::size_t activeIndex);
+  /// the rooms' income as a "Periodic" popup, and facility cards of the rarities the rank allows;
+  /// then saves. `mission` is an entry of the active list (or equal to one); a mission that is
+  /// not active or not complete changes nothing.
+  void ClaimMission(const UserData::MissionData& mission);
   void SetSelectedMissionIndex(int index) { selectedViewMissionIndex = index; }
 
   RankDetail GetRankData() const { return _rankData.GetCurrentRankDetail(); }
@@ -57,26 +66,25 @@ class MissionManager : public Template::Singleton<MissionManager> {
 
   /// Index = rank.
   const std::vector<RankMissionDB>& ranks() const { return rank.rankList; }
-  MissionTier& tier() { return _missionTier; }
-  const MissionTier& tier() const { return _missionTier; }
+  static MissionTier& tier() { return _missionTier; }
   MissionCalculator& calculator() { return _missionCalculator; }
-  const MissionStatic& missionStatic() const { return _missionStatic; }
-  const MissionCategoryDict& categoryDict() const { return _missionCategoryDict; }
-  const RankData& rankData() const { return _rankData; }
+  static const MissionStatic& missionStatic() { return _missionStatic; }
+  static const MissionCategoryDict& categoryDict() { return _missionCategoryDict; }
+  static const RankData& rankData() { return _rankData; }
 
-  MissionRank rank;
+  static inline MissionRank rank;
   /// Raised when a claimed mission has been rewarded.
   Engine::Event<> OnMissionFinishedEvent;
   /// The mission the mission popup opens at.
   int selectedViewMissionIndex = 0;
 
  private:
-  MissionStatic _missionStatic;
-  MissionCategoryDict _missionCategoryDict;
+  static inline MissionStatic _missionStatic;
+  static inline MissionCategoryDict _missionCategoryDict;
   MissionCalculator _missionCalculator;
-  MissionTier _missionTier;
+  static inline MissionTier _missionTier;
   MissionGenerator _missionGenerator;
-  RankData _rankData;
+  static inline RankData _rankData;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Mission

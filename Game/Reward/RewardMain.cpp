@@ -86,7 +86,11 @@ void RewardMain::StartEffect(const Database::PeriodicRewardDB& reward, bool shop
   switch (reward.effectType) {
     case RewardType::AmountOfMoney: {
       const Vorn::VornValueGetter* value = Shell::PQ::Vorn::Value();
-      if (value != nullptr) UserDataManager::AddMoney(value->GetUnlockedRoomIncomes(true, static_cast<float>(reward.value)));
+      if (reward.fixedAmount) {
+        UserDataManager::AddMoney(*reward.fixedAmount);
+      } else if (value != nullptr) {
+        UserDataManager::AddMoney(value->GetUnlockedRoomIncomes(true, static_cast<float>(reward.value)));
+      }
       UserDataManager::Save(false);
       Audio().PlaySFX("collect_money", false);
       break;

@@ -9,6 +9,7 @@
 #include "Game/Room/RoomBlockadeTemplates.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PrefabFactory.h"
+#include "Game/Tutorial/TutorialMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 
 namespace Halvex::Vadozu::Pyrel::Room {
@@ -75,7 +76,11 @@ void RoomBlockadeControl::ShowRoomFrame() {
 
 bool RoomBlockadeControl::NoPopupOverlay() {
   const UI::Popop::UIPopupMain* popups = Shell::PQ::UI::Popop();
-  return popups == nullptr || popups->IsPopupDisable();
+  if (popups != nullptr && !popups->IsPopupDisable()) return false;
+  // A lesson's dimming overlay hides the room just as a popup does.
+  const Tutorial::TutorialMain* tutorial = Shell::PQ::Tutorial::Main();
+  const Engine::GameObject* overlay = tutorial != nullptr ? tutorial->overlay.Get() : nullptr;
+  return overlay == nullptr || !overlay->activeInHierarchy();
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Room

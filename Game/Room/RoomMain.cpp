@@ -26,6 +26,7 @@
 #include "Game/Tutorial/TutorialSpotlightable.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
+#include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UserData/UserDataManager.h"
@@ -471,9 +472,14 @@ void RoomMain::AbandonRoom(bool /*prestige*/) {
   if (Character::CharacterTenant* figure = _tenant.Get(); figure != nullptr && !figure->isLeaving()) {
     figure->StartLeave();
     std::string voice;
-    const bool female = _tenantDatabase && _tenantDatabase->genderEnum() == Database::TenantGenderType::Female;
-    voice = (female ? "tenant_female_out_" : "tenant_male_out_") + std::to_string(Engine::Random::Range(1, 4));
-    Framework::Core::QVR::Audio().PlayVoice(voice);
+    if (_tenantDatabase && UI::Popop::Main::UIPopopMainCollectible::IsSchoolBoy(_tenantDatabase->id)) {
+      voice = "tenant_boy_out_" + std::to_string(Engine::Random::Range(1, 3));
+    } else {
+      const bool female = _tenantDatabase && _tenantDatabase->genderEnum() == Database::TenantGenderType::Female;
+      voice = (female ? "tenant_female_out_" : "tenant_male_out_") + std::to_string(Engine::Random::Range(1, 4));
+    }
+    // The voice clips are registered as sound effects, like every other voice the game plays.
+    Framework::Core::QVR::Audio().PlaySFX(voice, false);
   }
   UserDataManager::Save(true);
 }

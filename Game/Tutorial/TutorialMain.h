@@ -2,6 +2,8 @@
 // The guided lessons' bookkeeping: which lessons are triggered or completed in the save, whether
 // one runs (saves and many interface actions wait meanwhile) and the economy's tutorial pause.
 // Lesson scripts are not interpreted yet, so a started lesson is only marked and waits.
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
 #include "Game/Template/Singleton.h"
 #include "Game/Tutorial/TutorialMarker.h"
 
@@ -16,6 +18,8 @@ class TutorialMain : public Template::Singleton<TutorialMain> {
 
   /// A lesson runs.
   bool onProgress = false;
+  /// The full-screen image a lesson dims the game with; none in a scene without lessons.
+  Engine::Ref<Engine::GameObject> overlay;
 
   /// The running (or last) lesson.
   TutorialMarker index() const { return _index; }

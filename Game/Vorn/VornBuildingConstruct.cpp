@@ -67,9 +67,9 @@ void VornBuildingConstruct::Start() {
 void VornBuildingConstruct::Update() {
   if (!_isConstructing) return;
   if (_audioId != -1) {
+    // The camera's own place, so the sound swells and fades while a swipe carries it past.
     const Camera::CameraPagination* pager = PQ::Camera::Page();
-    const int page = pager != nullptr ? pager->currentPage() : 0;
-    const float cameraX = Camera::CameraPagination::BASE_OFFSET + VornMain::BUILDING_WIDTH * static_cast<float>(page);
+    const float cameraX = pager != nullptr ? pager->transform().position().x : Camera::CameraPagination::BASE_OFFSET;
     auto& audio = Framework::Core::QVR::Audio();
     audio.SetSFXVolume(_audioId, SoundVolume(cameraX, _id, audio.GetVolume(Framework::Audio::AudioType::SFX)));
   }

@@ -9,6 +9,8 @@
 #include "Game/Room/RoomMain.h"
 #include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
+#include "Game/UI/UIHeader.h"
+#include "Game/UI/UIMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "Game/Vorn/VornModifier.h"
@@ -121,11 +123,15 @@ int VornValueGetter::GetTierRangeValue(int tier, int level) const {
   return level - GetTierRequiredLevel(tier - 1);
 }
 
-bool VornValueGetter::IsEnoughMoney(double value, const std::string& /*displayedValue*/) const {
+bool VornValueGetter::IsEnoughMoney(double value, const std::string& displayedValue) const {
   // The cap marks a price past the end of upgrading: nothing pays it, not even money at the cap.
   if (!std::isfinite(value) || value >= std::numeric_limits<double>::max()) return false;
-  // The header keeps no money text yet, so the shown balance cannot stand in for the saved one.
-  return value <= UserData::UserDataManager::data.money;
+  if (value <= UserData::UserDataManager::data.money) return true;
+  // A price that reads as the balance the header shows can be paid; paying clamps the money at 0.
+  const UI::UIMain* display = Shell::PQ::UI::Main();
+  const UI::UIHeader* header = display != nullptr ? display->Header() : nullptr;
+  const Engine::Text* shown = header != nullptr ? header->money.Get() : nullptr;
+  return shown != nullptr && !displayedValue.empty() && shown->text() == displayedValue;
 }
 
 std::string VornValueGetter::GetRoomNumber(int id) {

@@ -243,7 +243,7 @@ class BalanceTest : public Testing::EngineFixture, public ::testing::WithParamIn
         ++i;
         continue;
       }
-      missions_->ClaimMission(i);
+      missions_->ClaimMission(active[i]);
       missions_->GenerateNewMissionFromSeed();
       reached.claims += 1;
     }

@@ -131,13 +131,17 @@ TEST_F(DatabaseMainLifecycleTest, LoadingSetsTheFrameRateAndClonesTheLoaderTempl
   Engine::ObjectTemplate::Unregister("Prefabs/Test/Loader");
 }
 
-TEST_F(DatabaseMainLifecycleTest, TheMissionTablesLoadLastAndOnlyWithAMissionManagerInTheScene) {
-  // No mission table is shipped, so a load that reaches for them fails on "Tier".
+TEST_F(DatabaseMainLifecycleTest, TheMissionTablesLoadLastWhetherOrNotTheSceneHasAMissionManager) {
+  // The loading scene has no mission manager, and the game scene's manager must still find the
+  // tables: they load with the others.
   ShipWith({});
   DatabaseMain& database = AddDatabase();
-  EXPECT_NO_THROW(database.LoadDatabase());
+  database.LoadDatabase();
+  EXPECT_TRUE(MissionManager::IsLoaded());
+  EXPECT_EQ(MissionManager::rank.GetRequiredMission(0), 1);
 
-  Engine::GameObject::Create("Missions").AddComponent<MissionManager>();
+  // Without the mission tables the load fails on the first of them, after everything else.
+  ShipWith({{"Tier", "<none>"}});
   database.loader = "Prefabs/Test/Loader";
   Engine::ObjectTemplate::Register(database.loader, [](Engine::GameObject&) {});
   try {

@@ -14,6 +14,7 @@
 #include "Game/Database/DatabaseMain.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/Game/Mission/MissionTestTables.h"
 
 namespace DatabaseTesting {
 
@@ -113,6 +114,7 @@ class DatabaseFixture : public Testing::EngineFixture {
   void ShipWith(const std::map<std::string, std::string>& changes) {
     std::filesystem::remove_all(shipped_.File("Database"));
     std::map<std::string, std::string> tables = BaseTables();
+    MissionTesting::AddMinimalMissionTables(tables);
     for (const auto& [name, text] : changes) {
       if (text == "<none>") {
         tables.erase(name);

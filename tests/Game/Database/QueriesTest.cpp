@@ -13,6 +13,7 @@
 #include "tests/Game/Database/DatabaseTestTables.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/Game/Mission/MissionTestTables.h"
 
 namespace {
 
@@ -94,6 +95,7 @@ class QueriesTest : public Testing::EngineFixture {
   // Ships the base tables with `changes`, loads them and counts tenants at `rank`.
   void Load(int rank = 0, const std::map<std::string, std::string>& changes = {}) {
     std::map<std::string, std::string> tables = BaseTables();
+    MissionTesting::AddMinimalMissionTables(tables);
     for (const auto& [name, text] : changes) tables[name] = text;
     for (const auto& [name, text] : tables) {
       const std::string path = shipped_.File("Database/" + name + ".json");

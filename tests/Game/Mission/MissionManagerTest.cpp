@@ -291,16 +291,20 @@ TEST_F(MissionManagerTest, AClaimTakesOnlyACompleteMissionOffAndQueuesItsMoneyRe
   int finished = 0;
   Engine::Subscription listen = manager_.OnMissionFinishedEvent.Add([&finished] { finished += 1; });
 
-  // Out of range and not complete: nothing is claimed.
-  manager_.ClaimMission(7);
-  manager_.ClaimMission(1);
+  // Not active, and not complete: nothing is claimed.
+  MissionData stranger;
+  stranger.category = MissionCategory::SpentMoney;
+  stranger.goal = 1;
+  stranger.progress = 1;
+  manager_.ClaimMission(stranger);
+  manager_.ClaimMission(Active()[1]);
   EXPECT_EQ(Active().size(), 3u);
   EXPECT_EQ(UserDataManager::data.rank->completedCount, 0);
   EXPECT_EQ(finished, 0);
   EXPECT_TRUE(popup.nextPopopIDs.empty());
 
   Active()[1].progress = Active()[1].goal;
-  manager_.ClaimMission(1);
+  manager_.ClaimMission(Active()[1]);
   EXPECT_EQ(Categories(Active()), (std::vector<MissionCategory>{C::Tap, C::Tap}));
   EXPECT_EQ(UserDataManager::data.rank->completedCount, 1);
   EXPECT_EQ(finished, 1);

@@ -77,7 +77,7 @@ class RoomUpgraderTest : public BandTesting::BandFixture {
   /// The mission facade with a rank table: rank 0 asks 3 claimed of 5 planned, rank 1 4 of 6.
   void AddMissionManager() {
     MissionManager& missions = Engine::GameObject::Create("Missions").AddComponent<MissionManager>();
-    missions.rank.Init({{0, 3, 5}, {1, 4, 6}});
+    missions.rank.rankList = {{0, 3, 5}, {1, 4, 6}};
   }
 
   struct Room {

@@ -357,8 +357,8 @@ TEST_F(CheckDataTest, ADocumentThatDoesNotReadWholeIsKeptAsideAndNeverSavedOver)
   }
 }
 
-// With a mission manager: plans of the table hold no mission, so a reset shows as `currentSeed`
-// set to the seed index it was given.
+// With a mission manager: every rank plans one mission, so a reset from a seed index past it shows
+// as `currentSeed` set to that index, and a reset from the start activates the one seed.
 class CheckDataMissionTest : public CheckDataTest {
  protected:
   void SetUp() override {
@@ -384,7 +384,7 @@ TEST_F(CheckDataMissionTest, MissionsAreResetWhenThePlanNoLongerFits) {
   const auto unlockedRooms = [](Json& doc) {
     doc["buildings"][0]["rooms"] = Rooms(5, [](Json& room, int slot) { room["hasUnlocked"] = slot < 2; });
     doc["rank"]["completedCount"] = 2;
-    doc["mission"]["missionDataSeeds"] = Json::array();
+    doc["mission"]["missionDataSeeds"] = Json::array({Json{{"category", 0}, {"value", 1000000}}});
     doc["mission"]["currentSeed"] = 7;
   };
   const std::vector<MissionResetCase> cases = {
@@ -404,7 +404,8 @@ TEST_F(CheckDataMissionTest, MissionsAreResetWhenThePlanNoLongerFits) {
       {"a plan of another length resets",
        [&](Json& doc) {
          unlockedRooms(doc);
-         doc["mission"]["missionDataSeeds"] = Json::array({Json{{"category", 3}, {"value", 1}}});
+         doc["mission"]["missionDataSeeds"] =
+             Json::array({Json{{"category", 0}, {"value", 1000000}}, Json{{"category", 3}, {"value", 1}}});
        },
        2},
       {"a raised rank resets",
@@ -418,7 +419,7 @@ TEST_F(CheckDataMissionTest, MissionsAreResetWhenThePlanNoLongerFits) {
          unlockedRooms(doc);
          doc["rank"] = nullptr;
        },
-       0},
+       1},
       {"no room ever unlocked keeps the missions",
        [&](Json& doc) {
          unlockedRooms(doc);

@@ -16,6 +16,7 @@
 #include "Game/UserData/UserDataManager.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/Game/Mission/MissionTestTables.h"
 
 namespace UserDataTesting {
 
@@ -88,14 +89,9 @@ inline std::map<std::string, std::string> Tables(int buildings = 2) {
   };
 }
 
-/// Mission tables whose plans hold no mission (tier 1 at every rank), for scenes that need a
-/// mission manager but do not test the mission rules.
+/// Mission tables for scenes that need a mission manager but do not test the mission rules.
 inline void AddEmptyMissionTables(std::map<std::string, std::string>& tables) {
-  tables["Tier"] = R"([{"tier":1,"minRank":0,"maxRank":99}])";
-  tables["StaticMission"] = "[]";
-  tables["MissionCategory"] = "[]";
-  tables["RankMission"] = R"([{"rank":0,"missionRequired":0,"missionCount":0}])";
-  tables["RankTier"] = "[]";
+  MissionTesting::AddMinimalMissionTables(tables);
 }
 
 class UserDataFixture : public Testing::EngineFixture {
@@ -118,7 +114,9 @@ class UserDataFixture : public Testing::EngineFixture {
   }
 
   /// A loaded database and a tutorial manager in the scene.
-  DatabaseMain& LoadScene(const std::map<std::string, std::string>& tables = Tables()) {
+  /// Tables without the mission ones get the smallest mission tables the game accepts.
+  DatabaseMain& LoadScene(std::map<std::string, std::string> tables = Tables()) {
+    if (!tables.contains("RankMission")) MissionTesting::AddMinimalMissionTables(tables);
     Ship(tables);
     DatabaseMain& database = Engine::GameObject::Create("Database").AddComponent<DatabaseMain>();
     database.LoadDatabase();

@@ -192,7 +192,9 @@ TEST_F(LedgerSceneTest, OnlyGemChangesSaveWhileATutorialStepRuns) {
 }
 
 TEST_F(LedgerSceneTest, NothingIsSavedInASceneWithoutTutorial) {
-  Ship(UserDataTesting::Tables());
+  std::map<std::string, std::string> tables = UserDataTesting::Tables();
+  MissionTesting::AddMinimalMissionTables(tables);
+  Ship(tables);
   Engine::GameObject::Create("Database").AddComponent<DatabaseMain>().LoadDatabase();
   Manager::CheckData();
   Manager::Save(true);

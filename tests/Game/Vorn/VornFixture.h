@@ -17,6 +17,7 @@
 #include "Game/Vorn/VornModifier.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tests/Game/Mission/MissionTestTables.h"
 
 namespace VornTesting {
 
@@ -84,7 +85,9 @@ class VornFixture : public Testing::EngineFixture {
 
   VornFixture() {
     Engine::Resources::SetRoots({shipped_.Path()});
-    for (const auto& [name, text] : Tables()) {
+    std::map<std::string, std::string> tables = Tables();
+    MissionTesting::AddMinimalMissionTables(tables);
+    for (const auto& [name, text] : tables) {
       const std::filesystem::path path = shipped_.File("Database/" + name + ".json");
       std::filesystem::create_directories(path.parent_path());
       std::ofstream(path, std::ios::binary) << text;
