@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Text.h"
+#include "Game/UI/UIHeader.h"
+#include "Game/UI/UIMain.h"
 #include "tests/Game/Bands/BandFixture.h"
 
 namespace {
@@ -101,6 +105,33 @@ TEST_F(VornValueGetterTest, MoneyPaysPricesUpToItButNeverTheCapOrANonNumber) {
     SCOPED_TRACE(std::to_string(c.money) + " for " + std::to_string(c.price));
     UserDataManager::data.money = c.money;
     EXPECT_EQ(value_->IsEnoughMoney(c.price, "1.23 jt"), c.enough);
+  }
+}
+
+TEST_F(VornValueGetterTest, APriceThatReadsAsTheShownBalanceCanBePaid) {
+  // The header shows the balance; a price whose text reads the same is affordable even when it
+  // is a little more than the saved money, as the player sees it.
+  auto& display = Engine::GameObject::Create("Display").AddComponent<Halvex::Vadozu::Pyrel::UI::UIMain>();
+  auto& header = Engine::GameObject::Create("Header", &display.transform()).AddComponent<Halvex::Vadozu::Pyrel::UI::UIHeader>();
+  header.money = &Engine::GameObject::Create("Money", &header.transform()).AddComponent<Engine::Text>();
+  display.SetHeader(&header);
+  struct Case {
+    const char* shown;
+    double price;
+    const char* priceText;
+    bool enough;
+  };
+  const std::vector<Case> cases = {
+      {"1.23 jt", 1234400, "1.23 jt", true},
+      {"1.23 jt", 1235000, "1.24 jt", false},
+      {"", 1234400, "", false},
+      {"1.23 jt", kCap, "1.23 jt", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + " against " + c.priceText);
+    UserDataManager::data.money = 1234000;
+    header.money->SetText(c.shown);
+    EXPECT_EQ(value_->IsEnoughMoney(c.price, c.priceText), c.enough);
   }
 }
 

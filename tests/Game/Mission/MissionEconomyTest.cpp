@@ -5,17 +5,22 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <cstddef>
 #include <string>
+#include <variant>
 
 #include "Engine/Core/GameObject.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Reward/RewardMain.h"
 #include "Game/Room/RoomUpgrader.h"
+#include "Game/UserData/UserDataManager.h"
 #include "tests/Game/Vorn/ComplexFixture.h"
 
 namespace {
 
 using Halvex::Vadozu::Pyrel::Mission::MissionManager;
 using Halvex::Vadozu::Pyrel::UserData::MissionCategory;
+using Halvex::Vadozu::Pyrel::UserData::UserDataManager;
 
 class MissionEconomyTest : public VornTesting::ComplexFixture {
  protected:
@@ -48,6 +53,29 @@ TEST_F(MissionEconomyTest, GoalsAreSizedFromTheRoomsOfTheScene) {
   const int count = Room(0, 0)->upgrader()->GetMaxableUpgradeCount(budget);
   ASSERT_GT(count, 1);
   EXPECT_DOUBLE_EQ(missions_->calculator().CalculateMissionGoal(MissionCategory::UpgradeRoom, benchmark, 0), count);
+}
+
+TEST_F(MissionEconomyTest, AClaimsMoneyRewardPaysTheIncomeItShowedEvenAfterTheIncomeRose) {
+  const double shown = getter_->GetUnlockedRoomIncomes(true, 30);
+  ASSERT_GT(shown, 0);
+  auto& active = UserDataManager::data.mission.activeMissions;
+  active = {{MissionCategory::Tap, 0, 1, 1}};
+  missions_->ClaimMission(active.front());
+  // The reward waits in the queue behind the cards the claim also granted.
+  using Halvex::Vadozu::Pyrel::Database::PeriodicRewardDB;
+  const auto queued = std::find(popup_->nextPopopIDs.begin(), popup_->nextPopopIDs.end(), "Periodic");
+  ASSERT_NE(queued, popup_->nextPopopIDs.end());
+  const auto* record = std::get_if<PeriodicRewardDB>(&popup_->nextPopopDatas[static_cast<std::size_t>(queued - popup_->nextPopopIDs.begin())]);
+  ASSERT_NE(record, nullptr);
+  const PeriodicRewardDB reward = *record;
+
+  // A second room rents before the player accepts the reward.
+  Room(0, 1)->UnlockRoom(false);
+  Room(0, 1)->FillRoom(*database_->tenants().Find("t2"));
+  ASSERT_GT(getter_->GetUnlockedRoomIncomes(true, 30), shown);
+  const double before = UserDataManager::data.money;
+  Engine::GameObject::Create("Rewards").AddComponent<Halvex::Vadozu::Pyrel::Reward::RewardMain>().StartEffect(reward, false);
+  EXPECT_DOUBLE_EQ(UserDataManager::data.money - before, shown);
 }
 
 }  // namespace

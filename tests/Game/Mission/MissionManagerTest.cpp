@@ -18,6 +18,7 @@
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "support/EngineFixture.h"
+#include "support/LogRecorder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -141,6 +142,71 @@ TEST_F(MissionManagerTest, AFailedReloadKeepsTheEarlierTablesAndAReloadDoesNotDu
   EXPECT_THROW(manager_.LoadDatabase(), DatabaseContentException) << "every rank needs a RankMission row";
   EXPECT_EQ(manager_.ranks().size(), 3u);
   EXPECT_EQ(manager_.tier().tierList.size(), 3u);
+}
+
+TEST_F(MissionManagerTest, TablesThatCannotPlanARankAreRefusedNamingTheRank) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> changes;
+    const char* expected;
+  };
+  const char* onlyUpgradeRoom =
+      R"([{"missionCategory":"UpgradeRoom","isContinuous":false,"isRandomizable":true,"maxAppear":1,"tierValue":[1]}])";
+  const std::vector<Case> cases = {
+      {"a rank that requires no mission", {{"RankMission", R"([{"rank":0,"missionRequired":0,"missionCount":0}])"}},
+       "row 0, field \"missionRequired\": rank 0 requires no mission"},
+      {"a rank that requires more than it plans", {{"RankMission", R"([{"rank":0,"missionRequired":4,"missionCount":3}])"}},
+       "rank 0 requires 4 missions but plans only 3"},
+      // Rank 0 has two fixed missions, so three of its five places come from the pool of one.
+      {"too few randomizable places", {{"MissionCategory", onlyUpgradeRoom}}, "rank 0 needs 3 missions"},
+      {"no randomizable category at all", {{"MissionCategory", "[]"}}, "which give only 0"},
+      // Ranks past the table plan with its last row and no fixed missions of their own.
+      {"a rank past the table",
+       {{"MissionCategory", onlyUpgradeRoom},
+        {"StaticMission",
+         R"([{"missionCategory":"Tap","rank":0,"order":0,"value":1},{"missionCategory":"Tap","rank":0,"order":1,"value":1},
+             {"missionCategory":"Tap","rank":0,"order":2,"value":1},{"missionCategory":"Tap","rank":0,"order":3,"value":1}])"},
+        {"RankMission", R"([{"rank":0,"missionRequired":1,"missionCount":5}])"}},
+       "rank 1 needs 5 missions"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::map<std::string, std::string> tables = BaseTables();
+    for (const auto& [name, text] : c.changes) tables[name] = text;
+    Ship(tables);
+    try {
+      manager_.LoadDatabase();
+      ADD_FAILURE() << "the tables were accepted";
+    } catch (const DatabaseContentException& error) {
+      EXPECT_EQ(error.table(), "RankMission");
+      EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST_F(MissionManagerTest, APlanTheTablesCannotFillLeavesTheRankWithoutMissionsAndTheGameGoesOn) {
+  std::map<std::string, std::string> tables = BaseTables();
+  tables["MissionCategory"] =
+      R"([{"missionCategory":"UpgradeRoom","isContinuous":false,"isRandomizable":true,"maxAppear":1,"tierValue":[1]}])";
+  tables["StaticMission"] = "[]";
+  tables["RankMission"] = R"([{"rank":0,"missionRequired":1,"missionCount":1}])";
+  Ship(tables);
+  manager_.LoadDatabase();
+  Testing::LogRecorder log;
+  // A count raised after the load: the pool of one cannot fill three places.
+  manager_.rank.rankList = {{0, 1, 3}};
+  SetRank(4);
+  EXPECT_NO_THROW(manager_.GenerateMissionSeed());
+  ASSERT_TRUE(UserDataManager::data.mission.missionDataSeeds.has_value());
+  EXPECT_TRUE(UserDataManager::data.mission.missionDataSeeds->empty());
+  EXPECT_FALSE(manager_.GenerateNewMissionFromSeed());
+  EXPECT_TRUE(log.Contains("rank 4 has no missions"));
+
+  manager_.rank.rankList.clear();
+  log.Clear();
+  EXPECT_NO_THROW(manager_.ForceResetMission(0));
+  EXPECT_TRUE(Active().empty());
+  EXPECT_TRUE(log.Contains("\"RankMission\" is not loaded"));
 }
 
 TEST_F(MissionManagerTest, PlansTheSavedRankWithItsCountAndTier) {

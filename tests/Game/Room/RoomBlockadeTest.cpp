@@ -1,3 +1,4 @@
+#include "Game/Tutorial/TutorialMain.h"
 #include "Game/Room/RoomBlockade.h"
 
 #include <gtest/gtest.h>
@@ -209,6 +210,26 @@ TEST_F(RoomBlockadeTest, OpeningWaitsWhileAPopupIsUpOrQueued) {
   StepSeconds(RoomBlockadeTemplates::OPEN_LENGTH + 3 * kFrameSeconds);
   EXPECT_FALSE(blockade.gameObject().activeSelf());
   EXPECT_TRUE(room.frame->activeSelf());
+}
+
+TEST_F(RoomBlockadeTest, OpeningWaitsWhileALessonDimsTheScreen) {
+  const Room room = CreateRoom(0, 2);
+  RoomBlockade& blockade = *room.control->blockade();
+  room.control->SetBlockade(true, false);
+  PopupManager();
+  auto& tutorial = Engine::GameObject::Create("Tutorial").AddComponent<Halvex::Vadozu::Pyrel::Tutorial::TutorialMain>();
+  Engine::GameObject& overlay = Engine::GameObject::Create("Overlay");
+  tutorial.overlay = &overlay;
+
+  room.control->SetBlockade(false, true);
+  StepSeconds(1.0);
+  EXPECT_TRUE(room.control->isWaitingForPopup());
+  EXPECT_TRUE(Plays(blockade, RoomBlockade::ANIM_IDLE));
+
+  overlay.SetActive(false);
+  StepFrame();
+  EXPECT_FALSE(room.control->isWaitingForPopup());
+  EXPECT_TRUE(Plays(blockade, RoomBlockade::ANIM_OPEN));
 }
 
 TEST_F(RoomBlockadeTest, ALaterDecisionReplacesAFreeThatStillWaits) {

@@ -6,10 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioResources.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Storage/PlayerPrefs.h"
+#include "Framework/Package/Audio/AudioManager.h"
+#include "Framework/Package/Audio/AudioPlayer.h"
+#include "Framework/Package/Core/QVR.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Character/CharacterStaff.h"
 #include "Game/Character/CharacterTemplates.h"
@@ -529,6 +535,39 @@ TEST_F(RoomFigureTest, TheTenantFigureArrivesWalksOutAndHandsTheActionButtonBack
   EXPECT_FALSE(figure->gameObject().activeSelf()) << "back in the pool";
   EXPECT_EQ(room.tenant(), nullptr);
   EXPECT_TRUE(action.interactable());
+}
+
+TEST_F(RoomFigureTest, TheTenantWalkingOutSaysGoodbyeOnTheChannelTheVoicesAreRegisteredOn) {
+  auto& audio = Halvex::Framework::Core::QVR::Audio();
+  audio.Init();
+  // The scene registered the clips it found (none in this resource root); these replace them.
+  audio.UnloadAll(Halvex::Framework::Audio::AudioType::SFX);
+  // The game registers every voice clip as a sound effect.
+  for (const char* kind : {"male", "female", "boy"}) {
+    for (int n = 1; n <= 4; ++n) {
+      const std::string name = "tenant_" + std::string(kind) + "_out_" + std::to_string(n);
+      audio.LoadAudio(name, Engine::AudioClip::Silent(name, 60.0f), Halvex::Framework::Audio::AudioType::SFX);
+    }
+  }
+  Saved(0, 0).isUnlocked = Saved(0, 0).hasUnlocked = true;
+  Saved(0, 0).level = 1;
+  RoomMain& room = Clone(0, 0, 3.0f, true, false);
+  room.FillRoom(Tenant("b1"));
+  RunFrames(room, 2);
+  ASSERT_NE(room.tenant(), nullptr);
+  room.AbandonRoom(false);
+  EXPECT_TRUE(room.tenant()->isLeaving());
+  int goodbyes = 0;
+
+  for (const auto& source : audio.Player()->sfxPool()) {
+    const Engine::AudioSource* playing = source.Get();
+    if (playing != nullptr && playing->isPlaying() && playing->clip() != nullptr &&
+        playing->clip()->Name().find("_out_") != std::string::npos) {
+      ++goodbyes;
+    }
+  }
+  EXPECT_EQ(goodbyes, 1);
+  Engine::AudioResources::Clear();
 }
 
 TEST_F(RoomFigureTest, ANewTenantMovingInBeforeTheOldOneHasWalkedOutGetsAFigureThatWanders) {

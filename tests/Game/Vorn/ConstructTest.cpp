@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioResources.h"
+#include "Engine/Audio/AudioSource.h"
+#include "Engine/Render/Camera.h"
+#include "Framework/Package/Audio/AudioManager.h"
+#include "Framework/Package/Audio/AudioPlayer.h"
+#include "Framework/Package/Core/QVR.h"
+#include "Game/Camera/CameraPagination.h"
 #include "Game/Shell/Formatter.h"
 #include "Game/Vorn/VornBooster.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
@@ -173,6 +181,27 @@ TEST_F(ConstructTest, SavedConstructionResumesInConstructionView) {
   EXPECT_FALSE(site.contentSaleActive);
   StepFrame();
   EXPECT_EQ(site.constructTime, Halvex::Vadozu::Pyrel::Shell::Formatter::SecondToDigitalTime(3.0f));
+}
+
+TEST_F(ConstructTest, TheConstructionSoundFollowsTheCameraWhereverTheSwipeHasCarriedIt) {
+  auto& audio = Halvex::Framework::Core::QVR::Audio();
+  audio.Init();
+  audio.UnloadAll(Halvex::Framework::Audio::AudioType::SFX);
+  audio.LoadAudio("construction", Engine::AudioClip::Silent("construction", 60.0f), Halvex::Framework::Audio::AudioType::SFX);
+  Engine::GameObject& camera = Engine::GameObject::Create("Main Camera");
+  camera.AddComponent<Engine::Camera>();
+  camera.AddComponent<Halvex::Vadozu::Pyrel::Camera::CameraPagination>();
+  UserDataManager::data.buildProgressId = {1};
+  UserDataManager::data.buildings[1].buildingTime = 30;
+  VornBuildingConstruct& site = PlaceSite(1);
+  ASSERT_GE(site.audioId(), 0);
+  // The camera stands halfway between page 0 and page 1 while the pager still counts page 0.
+  camera.transform().SetPosition({1.925f + 7.11f * 0.5f, 0.0f, -10.0f});
+  StepFrame();
+  const Engine::AudioSource* sound = audio.Player()->sfxPool()[static_cast<std::size_t>(site.audioId())].Get();
+  ASSERT_NE(sound, nullptr);
+  EXPECT_NEAR(sound->volume(), 1.0f - 3.555f / 6.87f, 1e-4f);
+  Engine::AudioResources::Clear();
 }
 
 TEST_F(ConstructTest, PrestigeKeepsOnlyAFreshSiteForBuildingOne) {
