@@ -151,6 +151,21 @@ void MissionManager::ForceResetMission(int forceSeedIndex) {
   RefreshMissionView();
 }
 
+void MissionManager::RequestReset(int forceSeedIndex) {
+  if (MissionManager* manager = instance()) {
+    manager->ForceResetMission(forceSeedIndex);
+  } else {
+    _pendingReset = forceSeedIndex;
+  }
+}
+
+void MissionManager::ApplyPendingReset() {
+  if (!_pendingReset) return;
+  const int seed = *_pendingReset;
+  _pendingReset.reset();
+  ForceResetMission(seed);
+}
+
 void MissionManager::FinishActiveMission() {
   for (MissionData& active : UserDataManager::data.mission.activeMissions) {
     if (active.IsComplete()) continue;

@@ -6,6 +6,7 @@
 // The tables are process-wide, like the other game tables: the loading scene reads them before
 // the game scene, and with it its manager, exists.
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -51,6 +52,12 @@ class MissionManager : public Template::Singleton<MissionManager> {
   void GenerateNewMissionFromSeed(int missionCount);
   /// Replans the rank and activates three missions from place `forceSeedIndex` on.
   void ForceResetMission(int forceSeedIndex);
+  /// ForceResetMission on the scene's manager; before the game scene has one (the save is checked
+  /// in the loading scene) the reset waits for ApplyPendingReset, so goals are sized from the
+  /// complex the player will see.
+  static void RequestReset(int forceSeedIndex);
+  /// Carries out a reset requested before this manager existed; called once the complex stands.
+  void ApplyPendingReset();
   /// Completes the first active mission that is not complete.
   void FinishActiveMission();
   void FinishAllActiveMission();
@@ -65,7 +72,7 @@ class MissionManager : public Template::Singleton<MissionManager> {
   RankDetail GetRankData(int rankLevel) const { return _rankData.GetRankDetail(rankLevel); }
 
   /// Index = rank.
-  const std::vector<RankMissionDB>& ranks() const { return rank.rankList; }
+  static const std::vector<RankMissionDB>& ranks() { return rank.rankList; }
   static MissionTier& tier() { return _missionTier; }
   MissionCalculator& calculator() { return _missionCalculator; }
   static const MissionStatic& missionStatic() { return _missionStatic; }
@@ -85,6 +92,7 @@ class MissionManager : public Template::Singleton<MissionManager> {
   static inline MissionTier _missionTier;
   MissionGenerator _missionGenerator;
   static inline RankData _rankData;
+  static inline std::optional<int> _pendingReset;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Mission

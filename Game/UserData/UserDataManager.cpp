@@ -136,27 +136,26 @@ void AdjustRankAndMissions(VornProgress& data, Database::DatabaseMain* database,
   const int unlocked = HasUnlockedRoomCount(data);
   if (unlocked == 0 || database == nullptr) return;
   const int minimumRank = database->queries().GetRoomUnlockedRank(unlocked - 1);
-  Mission::MissionManager* missions = PQ::MissionManager();
+  using Mission::MissionManager;
   RankProgress& rank = *data.rank;
   if (rank.level < minimumRank) {
     rank.level = minimumRank;
-    if (missions != nullptr) missions->ForceResetMission(rank.completedCount);
+    MissionManager::RequestReset(rank.completedCount);
     return;
   }
-  if (missions == nullptr) return;
   using Framework::Core::GameVersion;
   const bool olderBuild =
       GameVersion::GetVersionCode(savedVersion.value_or("")) < GameVersion::GetVersionCode(BuildVersion());
   bool planMismatch = !data.mission.missionDataSeeds.has_value();
-  if (!planMismatch && !missions->ranks().empty()) {
-    const std::size_t row =
-        std::min<std::size_t>(static_cast<std::size_t>(std::max(rank.level, 0)), missions->ranks().size() - 1);
-    planMismatch = static_cast<int>(data.mission.missionDataSeeds->size()) != missions->ranks()[row].missionCount;
+  if (!planMismatch && !MissionManager::ranks().empty()) {
+    const std::size_t row = std::min<std::size_t>(static_cast<std::size_t>(std::max(rank.level, 0)),
+                                                  MissionManager::ranks().size() - 1);
+    planMismatch = static_cast<int>(data.mission.missionDataSeeds->size()) != MissionManager::ranks()[row].missionCount;
   }
   if (olderBuild || planMismatch) {
-    missions->ForceResetMission(rank.completedCount);
+    MissionManager::RequestReset(rank.completedCount);
   } else if (created) {
-    missions->ForceResetMission(0);
+    MissionManager::RequestReset(0);
   }
 }
 

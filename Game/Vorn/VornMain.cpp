@@ -122,7 +122,11 @@ void VornMain::Start() {
     if (Times::TimesMain* times = PQ::Times()) times->OnSyncTime();
   }
   Framework::Core::QVR::Audio().PlayBGM("ambient", 1.0f);
-  if (Mission::MissionManager* missions = PQ::MissionManager()) missions->RefreshMissionView();
+  if (Mission::MissionManager* missions = PQ::MissionManager()) {
+    // The save was checked in the loading scene; its mission reset is sized from this complex.
+    missions->ApplyPendingReset();
+    missions->RefreshMissionView();
+  }
   OnVornLoadComplete.Invoke();
 }
 

@@ -1,9 +1,10 @@
 // The shipped economy played by the game's own code from a new player's save: a greedy player
-// unlocks rooms, rents them, collects, hires staff, upgrades, builds and claims missions, once
-// tapping fast and once nearly idle. The milestone times a new player meets are asserted, and
-// no amount the economy shows may become a NaN or an infinity on the way.
+// unlocks rooms, rents them, collects, hires staff, upgrades, builds, claims missions and takes
+// the rank-up twice, once tapping fast and once nearly idle. The milestone times a new player
+// meets are asserted, and no amount the economy shows may become a NaN or an infinity on the way.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <iostream>
@@ -53,16 +54,19 @@ constexpr int kSlots = 5;
 // The player presses one upgrade button a second, on the cheapest level it can pay.
 constexpr int kUpgradesPerSecond = 1;
 
+/// Rank-ups the players go through; the run ends once the last one is ready.
+constexpr int kRankUps = 2;
+
 struct Player {
   const char* name;
   double tapsPerSecond;
   double frameSeconds;
   int seconds;
-  /// Latest simulated seconds for the first room, all five rooms of building 0, and the
-  /// first rank-up's required missions.
+  /// Latest simulated seconds for the first room, all five rooms of building 0, and each
+  /// rank-up's required missions claimed (the second counted from the start of play).
   int firstRoomBy;
   int allRoomsBy;
-  int rankUpBy;
+  std::array<int, kRankUps> rankUpBy;
 };
 
 void PrintTo(const Player& player, std::ostream* out) { *out << player.name; }
@@ -70,7 +74,7 @@ void PrintTo(const Player& player, std::ostream* out) { *out << player.name; }
 // Simulated seconds at which each milestone was first met; empty when never.
 struct Milestones {
   std::vector<std::optional<int>> roomOpened = std::vector<std::optional<int>>(kSlots);
-  std::optional<int> rankUpReady;
+  std::array<std::optional<int>, kRankUps> rankUpReady;
   int upgrades = 0;
   int staffLevels = 0;
   int claims = 0;
@@ -247,9 +251,11 @@ class BalanceTest : public Testing::EngineFixture, public ::testing::WithParamIn
       missions_->GenerateNewMissionFromSeed();
       reached.claims += 1;
     }
-    if (!reached.rankUpReady && Rank().completedCount >= missions_->rank.GetRequiredMission(Rank().level)) {
-      reached.rankUpReady = second;
-    }
+    const int level = Rank().level;
+    if (level >= kRankUps || Rank().completedCount < missions_->rank.GetRequiredMission(level)) return;
+    reached.rankUpReady[static_cast<std::size_t>(level)] = second;
+    // What the prestige dialog's confirm runs: the complex starts over one rank higher.
+    UserDataManager::UpgradeRank(1);
   }
 
   // Every amount the economy shows must stay a finite number; an upgrade price may stand at the
@@ -287,7 +293,7 @@ class BalanceTest : public Testing::EngineFixture, public ::testing::WithParamIn
       Spend(reached, second + 1);
       ClaimMissions(reached, second + 1);
       ExpectFinite(second + 1);
-      if (::testing::Test::HasFatalFailure()) break;
+      if (::testing::Test::HasFatalFailure() || reached.rankUpReady.back()) break;
     }
     return reached;
   }
@@ -310,14 +316,18 @@ TEST_P(BalanceTest, TheShippedEconomyReachesItsMilestonesAndStaysFinite) {
 
   std::ostringstream summary;
   for (int slot = 0; slot < kSlots; ++slot) summary << "room " << slot << " " << Time(reached.roomOpened[slot]) << "; ";
-  summary << "rank-up ready " << Time(reached.rankUpReady) << "; upgrades " << reached.upgrades << ", staff levels "
+  for (int r = 0; r < kRankUps; ++r) summary << "rank-up " << r + 1 << " ready " << Time(reached.rankUpReady[static_cast<std::size_t>(r)]) << "; ";
+  summary << "upgrades " << reached.upgrades << ", staff levels "
           << reached.staffLevels << ", claims " << reached.claims << ", buildings " << reached.buildings
           << ", money " << Money();
   RecordProperty("milestones", summary.str());
   for (int slot = 0; slot < kSlots; ++slot) {
     RecordProperty("room_" + std::to_string(slot) + "_opened_s", reached.roomOpened[slot] ? *reached.roomOpened[slot] : -1);
   }
-  RecordProperty("rank_up_ready_s", reached.rankUpReady ? *reached.rankUpReady : -1);
+  for (int r = 0; r < kRankUps; ++r) {
+    const std::optional<int>& ready = reached.rankUpReady[static_cast<std::size_t>(r)];
+    RecordProperty("rank_up_" + std::to_string(r + 1) + "_ready_s", ready ? *ready : -1);
+  }
   std::cout << "[ " << player.name << " ] " << summary.str() << "\n";
 
   ASSERT_TRUE(reached.roomOpened[0].has_value()) << summary.str();
@@ -326,13 +336,16 @@ TEST_P(BalanceTest, TheShippedEconomyReachesItsMilestonesAndStaysFinite) {
     ASSERT_TRUE(reached.roomOpened[slot].has_value()) << "room " << slot << "; " << summary.str();
     EXPECT_LE(*reached.roomOpened[slot], player.allRoomsBy) << "every room of building 0; " << summary.str();
   }
-  ASSERT_TRUE(reached.rankUpReady.has_value()) << "the first rank-up; " << summary.str();
-  EXPECT_LE(*reached.rankUpReady, player.rankUpBy) << "the first rank-up; " << summary.str();
+  for (int r = 0; r < kRankUps; ++r) {
+    const std::optional<int>& ready = reached.rankUpReady[static_cast<std::size_t>(r)];
+    ASSERT_TRUE(ready.has_value()) << "rank-up " << r + 1 << "; " << summary.str();
+    EXPECT_LE(*ready, player.rankUpBy[static_cast<std::size_t>(r)]) << "rank-up " << r + 1 << "; " << summary.str();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Players, BalanceTest,
-                         ::testing::Values(Player{"Tapping", 2.5, 0.25, 3600, 60, 600, 3600},
-                                           Player{"Idle", 0.1, 1.0, 86400, 86400, 86400, 86400}),
+                         ::testing::Values(Player{"Tapping", 2.5, 0.25, 4 * 3600, 60, 900, {3600, 3 * 3600}},
+                                           Player{"Idle", 0.1, 1.0, 6 * 3600, 60, 1800, {1800, 5400}}),
                          [](const ::testing::TestParamInfo<Player>& info) { return std::string(info.param.name); });
 
 }  // namespace
