@@ -152,6 +152,8 @@ void MissionPopop::RefreshRewardStatus() {
   _rewardIconMaterial = nullptr;
   if (icon != nullptr) icon->SetColor(Engine::Color::White());
   SetActive(rankProgressBar.Get(), false);
+  // Each showing reveals the button anew, so it always arrives with its animation.
+  SetActive(rewardIconButton.Get(), false);
   const int generation = _revealGeneration;
   Framework::Core::QVR::Scheduler().WaitForSeconds(
       RANK_UP_DELAY,
