@@ -57,7 +57,7 @@ Engine::Button& LabelledButton(const std::string& name, Engine::GameObject& pare
                                Engine::Vector2 size, const char* plate, const std::string& text, int fontSize) {
   Engine::Button& button = W::ButtonWidget(name, parent, position, size);
   Sliced(*button.gameObject().GetComponent<Engine::Image>(), plate);
-  W::TextWidget("Text", button.gameObject(), {}, size, fontSize, text);
+  W::TextWidget("Text", button.gameObject(), {}, size, fontSize, text).SetColor(Art::Palette::Paper);
   return button;
 }
 
@@ -69,7 +69,9 @@ MissionUI& BuildRow(Engine::GameObject& panel, int index) {
   Engine::Image& icon = W::ImageWidget("Icon", row, {-330.0f, 10.0f}, {120.0f, 120.0f});
   ui.iconChanger = &Changer(icon, MissionTexts::ICON_ASSET_TYPE);
   ui.iconText = &W::TextWidget("Room", row, {-330.0f, -68.0f}, {150.0f, 44.0f}, 30);
+  ui.iconText->SetColor(Art::Palette::Paper);
   ui.description = &W::TextWidget("Description", row, {10.0f, 35.0f}, {480.0f, 100.0f}, 32);
+  ui.description->SetColor(Art::Palette::Paper);
   ui.description->SetAlignment(Engine::RectAlignment::MiddleLeft);
   ui.progressInfo = &W::TextWidget("Progress", row, {10.0f, -50.0f}, {480.0f, 56.0f}, 32);
   ui.progressInfo->SetAlignment(Engine::RectAlignment::MiddleLeft);
@@ -110,6 +112,8 @@ void Build(Engine::GameObject& root) {
   slider.SetWholeNumbers(false);
   Engine::Image& fill = Sliced(W::ImageWidget("Fill", bar, {}, {600.0f, 56.0f}), Sprites::BAR_FILL_GOLD);
   slider.SetFillRect(&Engine::RectTransform::Of(fill.gameObject()));
+  // The slider spans the fill over its share of the bar; the fill adds nothing of its own.
+  Engine::RectTransform::Of(fill.gameObject()).SetSizeDelta({0.0f, 0.0f});
   popup.rankProgressBar = &slider;
   popup.rankProgressInfo = &W::TextWidget("Info", bar, {}, {600.0f, 56.0f}, 34);
 

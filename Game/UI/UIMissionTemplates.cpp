@@ -60,6 +60,8 @@ Engine::Text& Label(const std::string& name, Engine::GameObject& parent, Engine:
   text.SetFontSize(fontSize);
   text.SetAlignment(Engine::RectAlignment::MiddleCenter);
   text.SetRaycastTarget(false);
+  // Light ink: every label of these widgets stands on a dark plate or a bright button.
+  text.SetColor(Art::Palette::Paper);
   return text;
 }
 
