@@ -8,6 +8,7 @@
 #include "Framework/Package/Asset/AssetModel.h"
 #include "Framework/Package/Asset/AssetProvider.h"
 #include "Game/Art/InterfaceCardArt.h"
+#include "Game/Art/InterfaceMissionArt.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Art/InterfaceWidgetArt.h"
 #include "Game/UI/UIMain.h"
@@ -18,6 +19,7 @@ namespace Halvex::Vadozu::Pyrel::Art {
 void InterfaceArt::Register() {
   InterfaceWidgetArt::Register();
   InterfaceCardArt::Register();
+  InterfaceMissionArt::Register();
 }
 
 void InterfaceArt::Provide() {
@@ -28,6 +30,7 @@ void InterfaceArt::Provide() {
   }
   auto provider = std::make_shared<Framework::Asset::AssetProvider>(PROVIDER_ID, std::move(emblems));
   Framework::Asset::AssetManager::Instance().RegisterProvider(provider, PROVIDER_ID);
+  InterfaceMissionArt::Provide();
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Art

@@ -62,6 +62,8 @@ constexpr Entry kNames[] = {
     {"collectible_room", {280, 280, 0}},
     {"collectible_building", {280, 280, 0}},
     {"icon_loading", {80, 80, 0}},
+    {"mission_check", {56, 56, 0}},
+    {"mission_trophy", {100, 100, 0}},
 };
 
 // Longer prefixes first: "card_frame_level_gold" belongs to the level frames, not the plain ones.
@@ -75,6 +77,8 @@ constexpr Entry kFamilies[] = {
     {"effect_tap_", {80, 80, 0}},
     {IS::TAB_ICON_PREFIX, {60, 60, 0}},
     {IS::RANK_EMBLEM_PREFIX, {64, 64, 0}},
+    {"mission_icon_", {64, 64, 0}},
+    {"rank_badge_", {64, 64, 0}},
 };
 
 }  // namespace

@@ -14,12 +14,14 @@
 #include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Database/TableSource.h"
 #include "Game/Mission/MissionPlanRules.h"
+#include "Game/Mission/MissionPopop.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Room/RoomUpgrader.h"
 #include "Game/Shell/Formatter.h"
 #include "Game/Shell/PyrelDebug.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UI/UIMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "Game/Vorn/VornValueGetter.h"
@@ -101,8 +103,12 @@ bool MissionManager::ProgressMission(MissionCategory category, double value, int
 }
 
 void MissionManager::RefreshMissionView() {
-  // The header's rank bar, mission buttons and rank notification, and the mission popup's list,
-  // are refreshed here once the scene has those views.
+  if (UI::UIMain* display = Shell::PQ::UI::Main()) {
+    display->UpdateRankProgressBar();
+    display->UpdateMissionProgress();
+    display->CheckForRankNotification();
+  }
+  if (MissionPopop* popup = MissionPopop::instance()) popup->RefreshMissionList();
 }
 
 void MissionManager::GenerateMissionSeed() {

@@ -7,6 +7,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Mission/MissionTemplates.h"
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Page/UIPageMainTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
@@ -35,6 +36,7 @@ void MainCanvasTemplate::Register() {
   // Popups with their own look first; the rest get the plain panel.
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
+  Mission::MissionTemplates::Register();
   Popop::UIPopupTemplates::RegisterAll();
   Engine::ObjectTemplate::Register(path, [](Engine::GameObject& root) {
     Engine::RectTransform::Of(root);

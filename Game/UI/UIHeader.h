@@ -11,6 +11,8 @@
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Asset/AssetChanger.h"
 #include "Game/UI/Effect/UIEffectReward.h"
+#include "Game/UI/UIGridRankProgress.h"
+#include "Game/UI/UIMissionProgressCollections.h"
 
 namespace Halvex::Vadozu::Pyrel::UI {
 
@@ -40,6 +42,10 @@ class UIHeader : public Engine::Behaviour {
   Engine::Ref<Engine::GameObject> rankNotification;
   Engine::Ref<Engine::GameObject> rankBacklight;
   Engine::Ref<Engine::GameObject> rankGlow;
+  /// Segmented bar of the missions claimed toward the rank-up.
+  Engine::Ref<UIGridRankProgress> rankProgress;
+  /// Row of buttons, one per active mission.
+  Engine::Ref<UIMissionProgressCollections> missionProgress;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::UI

@@ -101,6 +101,24 @@ void UIMain::CheckForRankNotification() {
   ShowRankNotification(std::clamp(rank->completedCount, 0, std::max(required, 0)) == required);
 }
 
+void UIMain::UpdateRankProgressBar() {
+  UIHeader* header = _header.Get();
+  UIGridRankProgress* bar = header != nullptr ? header->rankProgress.Get() : nullptr;
+  if (bar == nullptr || Mission::MissionManager::rank.rankList.empty()) return;
+  const UserData::RankProgress* rank = UserDataManager::data.rank.get();
+  const int level = rank != nullptr ? rank->level : 0;
+  // Every rank requires a mission; the bar needs one cell at least.
+  const int required = std::max(Mission::MissionManager::rank.GetRequiredMission(level), 1);
+  bar->SetValue(std::clamp(rank != nullptr ? rank->completedCount : 0, 0, required), required);
+}
+
+void UIMain::UpdateMissionProgress() {
+  UIHeader* header = _header.Get();
+  if (UIMissionProgressCollections* row = header != nullptr ? header->missionProgress.Get() : nullptr) {
+    row->UpdateMissionProgress();
+  }
+}
+
 void UIMain::ShowRankNotification(bool show) {
   UIHeader* header = _header.Get();
   if (header == nullptr) return;

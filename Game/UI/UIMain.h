@@ -68,6 +68,10 @@ class UIMain : public Template::Singleton<UIMain> {
   void Init() override;
   /// Header rank number = the saved rank level; badge key = min(level, 49).
   void UpdateRankWording();
+  /// The header's rank bar: the rank's claimed missions (clamped) out of its required ones.
+  void UpdateRankProgressBar();
+  /// The header's row of mission buttons, from the active missions.
+  void UpdateMissionProgress();
   /// Shows the rank-up notice exactly when the rank's claimed missions reach its requirement.
   void CheckForRankNotification();
   /// The rank-up-ready decorations, with the "rank_glow" clip, or the "rank_idle" clip.

@@ -17,6 +17,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Framework/Package/Localization/LocalizationLoader.h"
+#include "Framework/Package/Localization/LocalizationProvider.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Camera/CameraSideNotification.h"
 #include "Game/UI/Effect/UIEffectCollect.h"
@@ -25,6 +27,7 @@
 #include "Game/UI/Effect/UIEffectTap.h"
 #include "Game/UI/UIHeader.h"
 #include "Game/UI/UIMain.h"
+#include "Game/UI/UIMissionTemplates.h"
 
 namespace Halvex::Vadozu::Pyrel::UI {
 
@@ -205,6 +208,16 @@ void BuildHeader(Engine::GameObject& root, const HeaderClips& clips) {
   Picture(notice).SetSprite(Sprites::Get(Sprites::NOTIFICATION));
   notice.SetActive(false);
   header.rankNotification = &notice;
+  // The bar belongs to the rank block, so the block's tutorial gate shows and hides both.
+  header.rankProgress = &UIMissionTemplates::BuildRankBar(rank, 10.0f);
+  header.missionProgress = &UIMissionTemplates::BuildMissionRow(root, 10.0f);
+
+  // The game's texts (mission descriptions, rank titles) come with the display.
+  Engine::GameObject& texts = Engine::GameObject::Create("Texts", &root.transform());
+  texts.SetActive(false);
+  texts.AddComponent<Framework::Localization::LocalizationLoader>().providers = {
+      Framework::Localization::LocalizationProvider::FromResource(UT::TEXT_PROVIDER_PATH)};
+  texts.SetActive(true);
 }
 
 // One arrow: the button takes taps only through its icon, which takes them only while it points
@@ -256,6 +269,7 @@ void BuildTap(Engine::GameObject& root, const std::shared_ptr<const Engine::Anim
 }  // namespace
 
 void UIMainTemplates::RegisterAll() {
+  UIMissionTemplates::RegisterAll();
   RegisterOnce(HEADER_PATH, [clips = HeaderClips{}](Engine::GameObject& root) { BuildHeader(root, clips); });
   RegisterOnce(SIDE_NOTIFICATION_PATH, BuildSideNotification);
   RegisterOnce(COLLECT_EFFECT_PATH,

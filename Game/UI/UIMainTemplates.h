@@ -22,6 +22,8 @@ class UIMainTemplates {
   /// Asset type of the rank badge, keyed by the emblem number.
   static constexpr const char* RANK_EMBLEM_ASSET_TYPE = "RankEmblem";
   static constexpr int TAP_SPRITE_COUNT = 5;
+  /// The text provider the header's loader registers.
+  static constexpr const char* TEXT_PROVIDER_PATH = "Localization/Providers/Pyrel";
 
   /// Registers the four templates (each once).
   static void RegisterAll();

@@ -30,10 +30,16 @@
 #include "Framework/Package/Asset/AssetManager.h"
 #include "Framework/Package/Core/SettingsAsset.h"
 #include "Game/Art/InterfaceArt.h"
+#include "Game/Art/InterfaceMissionArt.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Database/DatabaseQueries.h"
 #include "Game/Loading/LoadingScene.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Mission/MissionPopop.h"
+#include "Game/Mission/MissionTemplates.h"
+#include "Game/Mission/MissionTexts.h"
+#include "Game/Mission/MissionUI.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Room/RoomUI.h"
 #include "Game/Scenes/GameScene.h"
@@ -48,6 +54,8 @@
 #include "Game/UI/UIHeader.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UI/UIMainTemplates.h"
+#include "Game/UI/UIMissionProgress.h"
+#include "Game/UI/UIMissionProgressCollections.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "tests/support/EngineFixture.h"
@@ -67,7 +75,9 @@ constexpr const char* kNoArt = "No art for the texture '";
 // are not the interface's to paint.
 bool IsOtherAreasPicture(const Engine::Image& image) {
   const auto* changer = image.gameObject().GetComponent<Halvex::Framework::Asset::AssetChanger>();
-  return changer != nullptr && changer->AssetType != P::UI::UIMainTemplates::RANK_EMBLEM_ASSET_TYPE;
+  return changer != nullptr && changer->AssetType != P::UI::UIMainTemplates::RANK_EMBLEM_ASSET_TYPE &&
+         changer->AssetType != P::Mission::MissionTexts::ICON_ASSET_TYPE &&
+         changer->AssetType != P::Mission::MissionTemplates::RANK_BADGE_ASSET_TYPE;
 }
 
 class InterfaceCaptureTest : public Testing::EngineFixture {
@@ -175,6 +185,37 @@ TEST_F(InterfaceCaptureTest, EveryPopupOfTheTableShowsWithItsArt) {
     popups->ShowPopUp(false, false, false, std::nullopt);
     player_.Wait(0.6);
   }
+}
+
+TEST_F(InterfaceCaptureTest, TheMissionPopupAndTheHeadersMissionWidgetsDrawTheirArt) {
+  OpenGame(true);
+  PQ::MissionManager()->ForceResetMission(0);
+  player_.Frames();
+  auto* header = runtime().FindObjectOfType<P::UI::UIHeader>();
+  ASSERT_NE(header, nullptr);
+  ASSERT_TRUE(header->missionProgress);
+  for (const auto& button : header->missionProgress->missionProgress()) {
+    const auto* icon = button->_missionIcon.Get();
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->sprite(), nullptr) << "a mission button found no icon";
+    EXPECT_EQ(icon->sprite()->textureName.rfind(P::Art::InterfaceMissionArt::ICON_PREFIX, 0), 0u);
+  }
+  if (const char* shot = std::getenv("PYREL_HEADER_CAPTURE")) capture_.CaptureToPng(kWidth, kHeight, shot);
+  CaptureAndCheck("header with missions");
+  ExpectButtonsHaveArt("header with missions");
+
+  ASSERT_TRUE(player_.Press(header->rankButton->gameObject()));
+  player_.Wait(0.8);
+  ASSERT_EQ(PQ::UI::Popop()->lastPopop.value_or(""), "Mission");
+  auto* popup = P::Mission::MissionPopop::instance();
+  ASSERT_NE(popup, nullptr);
+  for (const auto* changer : {popup->rankChanger.Get(), popup->emblemChanger.Get(), popup->managers[0]->iconChanger.Get()}) {
+    ASSERT_NE(changer->GetImage()->sprite(), nullptr) << changer->AssetType << " '" << changer->AssetValue << "' has no sprite";
+  }
+  const char* shot = std::getenv("PYREL_MISSION_CAPTURE");
+  if (shot != nullptr) capture_.CaptureToPng(kWidth, kHeight, shot);
+  CaptureAndCheck("mission popup");
+  ExpectButtonsHaveArt("mission popup");
 }
 
 TEST_F(InterfaceCaptureTest, TheGachaAndTheRevealShowTheirRarityArt) {
@@ -337,6 +378,32 @@ TEST_F(InterfacePaintersTest, EveryRankTheHeaderShowsHasItsOwnEmblem) {
     seen.insert(Fingerprint(*image));
   }
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(P::UI::UIMain::MAX_RANK_EMBLEM + 1));
+}
+
+TEST_F(InterfacePaintersTest, EveryMissionIconKeyAndTitleBadgeHasItsOwnPicture) {
+  P::Art::InterfaceArt::Provide();
+  auto& assets = Halvex::Framework::Asset::AssetManager::Instance();
+  struct Set {
+    const char* assetType;
+    std::vector<std::string> keys;
+  };
+  std::vector<std::string> icons(P::Mission::MissionTexts::ICON_KEYS.begin(), P::Mission::MissionTexts::ICON_KEYS.end());
+  std::vector<std::string> badges;
+  // Tiers 1 to 10 of the shipped "RankTier" give badge keys 0 to 8.
+  for (int key = 0; key <= 8; ++key) badges.push_back(std::to_string(key));
+  for (const Set& set : {Set{P::Mission::MissionTexts::ICON_ASSET_TYPE, icons},
+                         Set{P::Mission::MissionTemplates::RANK_BADGE_ASSET_TYPE, badges}}) {
+    std::set<std::uint64_t> seen;
+    for (const std::string& key : set.keys) {
+      const auto sprite = assets.GetSprite(set.assetType, key);
+      ASSERT_NE(sprite, nullptr) << set.assetType << " " << key;
+      const auto image = Engine::ArtLibrary::Instance().Paint(sprite->textureName);
+      ASSERT_TRUE(image.has_value()) << sprite->textureName;
+      EXPECT_FALSE(IsBlank(*image)) << sprite->textureName;
+      seen.insert(Fingerprint(*image));
+    }
+    EXPECT_EQ(seen.size(), set.keys.size()) << set.assetType << ": two keys look alike";
+  }
 }
 
 }  // namespace
