@@ -75,6 +75,7 @@ constexpr Entry kFamilies[] = {
     {"effect_tap_", {80, 80, 0}},
     {IS::TAB_ICON_PREFIX, {60, 60, 0}},
     {IS::RANK_EMBLEM_PREFIX, {64, 64, 0}},
+    {IS::RANK_BADGE_PREFIX, {160, 160, 0}},
 };
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "Engine/UI/RectTransform.h"
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Page/UIPageMainTemplates.h"
+#include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
+#include "Game/UI/Popop/UIRankTemplates.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UI/UIMainTemplates.h"
 
@@ -35,6 +37,8 @@ void MainCanvasTemplate::Register() {
   // Popups with their own look first; the rest get the plain panel.
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
+  Popop::Dialog::UIDialogTemplates::Register();
+  Popop::UIRankTemplates::Register();
   Popop::UIPopupTemplates::RegisterAll();
   Engine::ObjectTemplate::Register(path, [](Engine::GameObject& root) {
     Engine::RectTransform::Of(root);
