@@ -166,6 +166,9 @@ TEST_F(InterfaceCaptureTest, EveryPopupOfTheTableShowsWithItsArt) {
   auto* popups = PQ::UI::Popop();
   ASSERT_NE(popups, nullptr);
   for (const auto& record : table->popupData()) {
+    // The speed-up closes itself without a construction running; its picture is taken with one
+    // in tests/Game/UI/Popop/Dialog.
+    if (record.Id == "Percepatan Renovasi") continue;
     popups->ShowPopUp(true, true, false, record.Id);
     player_.Wait(0.6);
     EXPECT_TRUE(popups->IsPopupActive(record.Id)) << record.Id;
