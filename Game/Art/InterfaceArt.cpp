@@ -28,6 +28,10 @@ void InterfaceArt::Provide() {
     emblems.push_back({InterfaceSprites::Get(InterfaceSprites::RANK_EMBLEM_PREFIX + std::to_string(level)),
                        UI::UIMainTemplates::RANK_EMBLEM_ASSET_TYPE, std::to_string(level)});
   }
+  for (int key = 0; key < RANK_BADGE_COUNT; ++key) {
+    emblems.push_back({InterfaceSprites::Get(InterfaceSprites::RANK_BADGE_PREFIX + std::to_string(key)),
+                       RANK_BADGE_ASSET_TYPE, std::to_string(key)});
+  }
   auto provider = std::make_shared<Framework::Asset::AssetProvider>(PROVIDER_ID, std::move(emblems));
   Framework::Asset::AssetManager::Instance().RegisterProvider(provider, PROVIDER_ID);
   InterfaceMissionArt::Provide();

@@ -209,6 +209,29 @@ ArtImage RankEmblem(int w, int h, std::string_view suffix) {
   return canvas.Take();
 }
 
+// A medal on two ribbon tails per title badge: its colour steps every two badges, and one to
+// three stars count within the step.
+ArtImage RankBadge(int w, int h, std::string_view suffix) {
+  ArtCanvas canvas(w, h);
+  int key = 0;
+  std::from_chars(suffix.data(), suffix.data() + suffix.size(), key);
+  key = std::max(key, 0);
+  const Color body = Palette::Rarity[std::min(key / 2, Palette::RARITY_COUNT - 1)];
+  const float s = F(std::min(w, h)), c = s * 0.5f;
+  canvas.Triangle({c - s * 0.3f, s * 0.55f}, {c - s * 0.05f, s * 0.55f}, {c - s * 0.28f, s * 0.98f}, IP::Darker(body, 0.3f));
+  canvas.Triangle({c + s * 0.05f, s * 0.55f}, {c + s * 0.3f, s * 0.55f}, {c + s * 0.28f, s * 0.98f}, IP::Darker(body, 0.3f));
+  canvas.Circle(c, s * 0.42f, s * 0.38f, Palette::Outline);
+  canvas.Circle(c, s * 0.42f, s * 0.34f, body);
+  canvas.Circle(c, s * 0.42f, s * 0.26f, IP::Darker(body, 0.15f));
+  const int stars = key % 3 + 1;
+  for (int i = 0; i < stars; ++i) {
+    const float x = c + s * 0.16f * (F(i) - F(stars - 1) * 0.5f);
+    IP::Star(canvas, x, s * 0.42f, s * 0.09f, s * 0.04f, Palette::Paper);
+  }
+  canvas.Circle(c - s * 0.14f, s * 0.24f, s * 0.05f, Palette::Highlight);
+  return canvas.Take();
+}
+
 using FamilyPainter = ArtImage (*)(int, int, std::string_view);
 
 void Family(const char* prefix, FamilyPainter painter) {
@@ -240,6 +263,7 @@ void InterfaceCardArt::Register() {
   Family("facility_frame_level_", [](int w, int h, std::string_view r) { return FacilityFrame(w, h, r, true); });
   Family("rarity_", RarityBadge);
   Family(IS::RANK_EMBLEM_PREFIX, RankEmblem);
+  Family(IS::RANK_BADGE_PREFIX, RankBadge);
   Named("gacha_card_back", CardBack);
   Named("gacha_ads_badge", AdsBadge);
   Named("wallpaper_frame", [](int w, int h) { return WallpaperFrame(w, h, false); });

@@ -114,28 +114,6 @@ ArtImage MissionIcon(int w, int h, std::string_view key) {
   return canvas.Take();
 }
 
-// A ribbon medal; its colour and the number of its stars climb with the title.
-ArtImage RankBadge(int w, int h, std::string_view suffix) {
-  ArtCanvas canvas(w, h);
-  int key = 0;
-  std::from_chars(suffix.data(), suffix.data() + suffix.size(), key);
-  key = std::max(key, 0);
-  const float s = F(std::min(w, h)), c = s * 0.5f;
-  const int tier = std::min(key / 3, Palette::RARITY_COUNT - 1);
-  const Color body = Palette::Rarity[tier];
-  canvas.Triangle({c - s * 0.28f, s * 0.5f}, {c - s * 0.36f, s * 0.98f}, {c - s * 0.08f, s * 0.7f}, Palette::ButtonRedDark);
-  canvas.Triangle({c + s * 0.28f, s * 0.5f}, {c + s * 0.36f, s * 0.98f}, {c + s * 0.08f, s * 0.7f}, Palette::ButtonRedDark);
-  canvas.Circle(c, s * 0.42f, s * 0.38f, Palette::Outline);
-  canvas.Circle(c, s * 0.42f, s * 0.33f, body);
-  canvas.Circle(c, s * 0.42f, s * 0.24f, IP::Darker(body, 0.15f));
-  const int stars = key % 3 + 1;
-  for (int i = 0; i < stars; ++i) {
-    const float x = c + s * 0.16f * (F(i) - F(stars - 1) * 0.5f);
-    IP::Star(canvas, x, s * 0.43f, s * 0.09f, s * 0.04f, Palette::Paper);
-  }
-  return canvas.Take();
-}
-
 ArtImage CheckArt(int w, int h) {
   ArtCanvas canvas(w, h);
   const float s = F(std::min(w, h));
@@ -188,7 +166,6 @@ void InterfaceMissionArt::Register() {
     std::replace(key.begin(), key.end(), '_', ' ');
     return MissionIcon(w, h, key);
   });
-  Family(BADGE_PREFIX, RankBadge);
   Named(CHECK, CheckArt);
   Named(TROPHY, TrophyArt);
 }
@@ -197,10 +174,6 @@ void InterfaceMissionArt::Provide() {
   std::vector<Framework::Asset::AssetModel> models;
   for (std::string_view key : Mission::MissionTexts::ICON_KEYS) {
     models.push_back({IS::Get(IconTexture(key)), Mission::MissionTexts::ICON_ASSET_TYPE, std::string(key)});
-  }
-  for (int key = 0; key <= MAX_BADGE_KEY; ++key) {
-    models.push_back({IS::Get(BADGE_PREFIX + std::to_string(key)), Mission::MissionTemplates::RANK_BADGE_ASSET_TYPE,
-                      std::to_string(key)});
   }
   auto provider = std::make_shared<Framework::Asset::AssetProvider>(PROVIDER_ID, std::move(models));
   Framework::Asset::AssetManager::Instance().RegisterProvider(provider, PROVIDER_ID);

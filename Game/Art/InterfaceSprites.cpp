@@ -78,7 +78,7 @@ constexpr Entry kFamilies[] = {
     {IS::TAB_ICON_PREFIX, {60, 60, 0}},
     {IS::RANK_EMBLEM_PREFIX, {64, 64, 0}},
     {"mission_icon_", {64, 64, 0}},
-    {"rank_badge_", {64, 64, 0}},
+    {IS::RANK_BADGE_PREFIX, {160, 160, 0}},
 };
 
 }  // namespace

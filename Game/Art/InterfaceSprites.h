@@ -61,6 +61,8 @@ class InterfaceSprites {
   static constexpr const char* ICON_RANK = "icon_rank";
   static constexpr const char* TAB_ICON_PREFIX = "tab_icon_";
   static constexpr const char* RANK_EMBLEM_PREFIX = "rank_emblem_";
+  /// The title badge of a rank group, by its badge key.
+  static constexpr const char* RANK_BADGE_PREFIX = "rank_badge_";
   /// The rarity names the card art is painted for, lowest first.
   static constexpr const char* RARITY_NAMES[] = {"bronze", "silver", "gold"};
 

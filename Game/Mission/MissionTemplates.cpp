@@ -10,6 +10,7 @@
 #include "Engine/Render/ClipProperty.h"
 #include "Engine/UI/Slider.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Game/Art/InterfaceArt.h"
 #include "Game/Art/InterfaceMissionArt.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Art/Palette.h"
@@ -103,7 +104,7 @@ void Build(Engine::GameObject& root) {
   popup.rankInfo = &InkText("Rank", panel, {20.0f, 470.0f}, {420.0f, 70.0f}, 52);
   popup.rankTitle = &InkText("Title", panel, {20.0f, 400.0f}, {420.0f, 60.0f}, 38);
   Engine::Image& badge = W::ImageWidget("Badge", panel, {285.0f, 420.0f}, {110.0f, 110.0f});
-  popup.rankChanger = &Changer(badge, T::RANK_BADGE_ASSET_TYPE);
+  popup.rankChanger = &Changer(badge, Art::InterfaceArt::RANK_BADGE_ASSET_TYPE);
 
   Engine::GameObject& bar = W::Widget("Rank Bar", panel, {-70.0f, 260.0f}, {600.0f, 56.0f});
   Sliced(bar.AddComponent<Engine::Image>(), Sprites::BAR_BACK).SetRaycastTarget(false);

@@ -9,8 +9,6 @@ class MissionTemplates {
   MissionTemplates() = delete;
 
   static constexpr const char* PATH = "Prefabs/UI/Popup/Mission";
-  /// Asset type of the rank title badges, keyed by RankDetail::RankAssetId.
-  static constexpr const char* RANK_BADGE_ASSET_TYPE = "RankBadge";
   static constexpr int ROW_COUNT = 3;
   static constexpr float PANEL_WIDTH = 900.0f;
   static constexpr float PANEL_HEIGHT = 1200.0f;

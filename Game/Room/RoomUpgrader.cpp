@@ -403,10 +403,10 @@ bool RoomUpgrader::staffIsUpgradeable() const {
   return Affordable(_staffPrice, shown != nullptr ? shown->text() : std::string());
 }
 
-void RoomUpgrader::UpgradeStaff() {
+bool RoomUpgrader::UpgradeStaff() {
   UserData::RoomProgress* record = Record();
   // Judged at the press, like the level upgrade.
-  if (record == nullptr || !staffIsUpgradeable()) return;
+  if (record == nullptr || !staffIsUpgradeable()) return false;
 
   if (ManagerContent* content = Content()) Replay(content->actionAnimation.Get());
   PlaySound("button_click");
@@ -431,6 +431,7 @@ void RoomUpgrader::UpgradeStaff() {
   _main->GetIncome(false);
   RefreshUpgradeStaffInfo();
   UserDataManager::Save(false);
+  return true;
 }
 
 void RoomUpgrader::UpdateStaffPrice() {

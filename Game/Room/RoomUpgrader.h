@@ -35,8 +35,9 @@ class RoomUpgrader : public Engine::Behaviour {
 
   /// The upgrade button's action: pays the selected mode's price and raises the level.
   void UpgradeRoom();
-  /// Pays and applies the next staff level.
-  void UpgradeStaff();
+  /// Pays and applies the next staff level; false (nothing paid, nothing changed) when it cannot
+  /// be paid or staff is at its top.
+  bool UpgradeStaff();
   /// Recomputes the ten-, hundred- and "MAX" windows from the current level, then the texts.
   void CalculateAllUpgradePrice();
   /// The windows after `count` levels were bought, the room now at `level`.

@@ -10,10 +10,12 @@
 #include "Game/Mission/MissionTemplates.h"
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Page/UIPageMainTemplates.h"
+#include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
+#include "Game/UI/Popop/UIRankTemplates.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UI/UIMainTemplates.h"
 
@@ -37,6 +39,8 @@ void MainCanvasTemplate::Register() {
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
   Mission::MissionTemplates::Register();
+  Popop::Dialog::UIDialogTemplates::Register();
+  Popop::UIRankTemplates::Register();
   Popop::UIPopupTemplates::RegisterAll();
   Engine::ObjectTemplate::Register(path, [](Engine::GameObject& root) {
     Engine::RectTransform::Of(root);

@@ -14,8 +14,10 @@
 #include "Framework/Package/Core/SettingsAsset.h"
 #include "Game/Shell/BackButtonHandler.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Shell/PyrelDebug.h"
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/UI/Popop/UIPopupDatas.h"
+#include "Game/UI/Popop/UIPopupPlain.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Popop {
 
@@ -129,6 +131,10 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
   if (animation == nullptr) return;
 
   if (showPanel) {
+    if (!isCloseable && animation->gameObject().GetComponent<UIPopupPlain>() != nullptr) {
+      RefuseForcedPlain(*target);
+      return;
+    }
     if (IsPlayingMainAnimation(animation)) return;
     if (Engine::Button* close = CloseButton.Get()) {
       close->SetInteractable(true);
@@ -205,6 +211,43 @@ void UIPopupMain::DequeuePopUp(const std::optional<std::string>& id) {
 }
 
 void UIPopupMain::ShowQueuedPopUp() {
+  const bool outer = !_releasingQueue;
+  _releasingQueue = true;
+  // An entry that is refused lets the next one show over the same overlay.
+  do {
+    _refusedForced = false;
+    ShowQueuedHead();
+  } while (_refusedForced && !nextPopopIDs.empty());
+  if (!outer) return;
+  _releasingQueue = false;
+  if (_refusedForced) ReleaseAfterRefusal();
+}
+
+void UIPopupMain::RefuseForcedPlain(const std::string& id) {
+  Shell::PyrelDebug::LogError("Popup \"" + id +
+                              "\" has no controls of its own to be closed by, so it is never shown forced; skipped");
+  // The opener's forced flag was meant for the popup that does not come.
+  isCloseable = true;
+  _isPopupActive = lastPopop.has_value();
+  _refusedForced = true;
+  if (!_releasingQueue) ReleaseAfterRefusal();
+}
+
+void UIPopupMain::ReleaseAfterRefusal() {
+  if (lastPopop) return;
+  if (!nextPopopIDs.empty()) {
+    ShowQueuedPopUp();
+    return;
+  }
+  // An overlay kept up for the skipped popup would cover the screen with nothing to close it.
+  Engine::Animation* overlay = OverlayAnimation.Get();
+  if (overlay != nullptr && overlay->gameObject().activeSelf() && !overlay->IsPlaying("overlay_hide")) {
+    overlay->Stop();
+    overlay->Play("overlay_hide");
+  }
+}
+
+void UIPopupMain::ShowQueuedHead() {
   if (nextPopopIDs.empty()) return;
   const std::string head = nextPopopIDs.front();
   const int index = nextPopopIndexes.front();

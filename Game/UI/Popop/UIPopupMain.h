@@ -115,7 +115,8 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
 
   /// Shows popup `id` (`showPanel`) or hides one (`id` none: the current popup); `showOverlay` is
   /// the wanted overlay state. A hide while not closeable, a show while that popup still plays a
-  /// main clip, and an id that was never spawned change no popup.
+  /// main clip, and an id that was never spawned change no popup. A plain panel (no popup class
+  /// of its own) asked to show while not closeable is logged as an error and skipped.
   void ShowPopUp(bool showPanel, bool showOverlay, bool playSound, const std::optional<std::string>& id);
   void EnqueuePopUp(const std::string& id, int descriptionIndex, PopupData data);
   /// Removes the first entry queued under `id`, or the head for none; nothing when not queued.
@@ -173,11 +174,19 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   /// The queued push reward opens as "Periodic" mode 1.
   void ShowQueuedNotification();
   static void PlaySound(const char* name);
+  void ShowQueuedHead();
+  /// A plain panel asked to show forced: logged and skipped; the queue goes on.
+  void RefuseForcedPlain(const std::string& id);
+  /// After a skipped show with no popup current: the next queued popup, else the overlay goes.
+  void ReleaseAfterRefusal();
 
   bool _initialized = false;
   /// The entry of the latest ShowPopUp call's id.
   std::optional<std::string> _currentActivePopup;
   bool _isPopupActive = false;
+  /// The latest show was a forced plain panel, skipped.
+  bool _refusedForced = false;
+  bool _releasingQueue = false;
   bool _startDelay = false;
   float _currentDelay = 0;
   int _gemState = 0;

@@ -25,6 +25,7 @@
 #include "Game/UI/Popop/UIPopopDisabler.h"
 #include "Game/UI/Popop/UIPopupDatas.h"
 #include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UI/Popop/UIPopupPlain.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Popop {
 
@@ -187,10 +188,11 @@ void BuildPopup(Engine::GameObject& root, const std::string& title) {
   Label("Title", root, {0.0f, 440.0f}, {800.0f, 120.0f}, title, 64).SetColor(Art::Palette::Ink);
   Engine::GameObject& confirm = Widget("Confirm", root, {0.0f, -420.0f}, {420.0f, 140.0f}).gameObject();
   Painted(confirm, Sprites::BUTTON_GREEN);
-  confirm.AddComponent<Engine::Button>();
+  Engine::Button& button = confirm.AddComponent<Engine::Button>();
   Label("Label", confirm, {0.0f, 0.0f}, {400.0f, 120.0f}, "Oke", 56);
   AddAnimation(root, PopupClips());
   root.AddComponent<UIPopopDisabler>();
+  root.AddComponent<UIPopupPlain>().confirmButton = &button;
 }
 
 Engine::Animation& BuildOverlay(Engine::GameObject& parent) {

@@ -77,7 +77,7 @@ bool IsOtherAreasPicture(const Engine::Image& image) {
   const auto* changer = image.gameObject().GetComponent<Halvex::Framework::Asset::AssetChanger>();
   return changer != nullptr && changer->AssetType != P::UI::UIMainTemplates::RANK_EMBLEM_ASSET_TYPE &&
          changer->AssetType != P::Mission::MissionTexts::ICON_ASSET_TYPE &&
-         changer->AssetType != P::Mission::MissionTemplates::RANK_BADGE_ASSET_TYPE;
+         changer->AssetType != P::Art::InterfaceArt::RANK_BADGE_ASSET_TYPE;
 }
 
 class InterfaceCaptureTest : public Testing::EngineFixture {
@@ -176,6 +176,9 @@ TEST_F(InterfaceCaptureTest, EveryPopupOfTheTableShowsWithItsArt) {
   auto* popups = PQ::UI::Popop();
   ASSERT_NE(popups, nullptr);
   for (const auto& record : table->popupData()) {
+    // The speed-up closes itself without a construction running; its picture is taken with one
+    // in tests/Game/UI/Popop/Dialog.
+    if (record.Id == "Percepatan Renovasi") continue;
     popups->ShowPopUp(true, true, false, record.Id);
     player_.Wait(0.6);
     EXPECT_TRUE(popups->IsPopupActive(record.Id)) << record.Id;
@@ -392,7 +395,7 @@ TEST_F(InterfacePaintersTest, EveryMissionIconKeyAndTitleBadgeHasItsOwnPicture) 
   // Tiers 1 to 10 of the shipped "RankTier" give badge keys 0 to 8.
   for (int key = 0; key <= 8; ++key) badges.push_back(std::to_string(key));
   for (const Set& set : {Set{P::Mission::MissionTexts::ICON_ASSET_TYPE, icons},
-                         Set{P::Mission::MissionTemplates::RANK_BADGE_ASSET_TYPE, badges}}) {
+                         Set{P::Art::InterfaceArt::RANK_BADGE_ASSET_TYPE, badges}}) {
     std::set<std::uint64_t> seen;
     for (const std::string& key : set.keys) {
       const auto sprite = assets.GetSprite(set.assetType, key);
