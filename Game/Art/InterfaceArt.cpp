@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Framework/Package/Asset/AssetManager.h"
@@ -11,6 +12,7 @@
 #include "Game/Art/InterfaceMissionArt.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Art/InterfaceWidgetArt.h"
+#include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UI/UIMainTemplates.h"
 
@@ -31,6 +33,14 @@ void InterfaceArt::Provide() {
   for (int key = 0; key < RANK_BADGE_COUNT; ++key) {
     emblems.push_back({InterfaceSprites::Get(InterfaceSprites::RANK_BADGE_PREFIX + std::to_string(key)),
                        RANK_BADGE_ASSET_TYPE, std::to_string(key)});
+  }
+  // Reward icons by the rewards' iconId: the boosts, money, and gems by amount (6 to 8).
+  const std::pair<int, const char*> rewardIcons[] = {{1, InterfaceSprites::ICON_INCOME}, {2, InterfaceSprites::ICON_TAP},
+                                                     {5, InterfaceSprites::ICON_COIN},   {6, InterfaceSprites::ICON_GEM},
+                                                     {7, InterfaceSprites::ICON_GEM},    {8, InterfaceSprites::ICON_GEM}};
+  for (const auto& [key, texture] : rewardIcons) {
+    emblems.push_back({InterfaceSprites::Get(texture), UI::Popop::Main::UIPopopMainPeriodic::ICON_ASSET_TYPE,
+                       std::to_string(key)});
   }
   auto provider = std::make_shared<Framework::Asset::AssetProvider>(PROVIDER_ID, std::move(emblems));
   Framework::Asset::AssetManager::Instance().RegisterProvider(provider, PROVIDER_ID);

@@ -13,6 +13,7 @@
 #include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
+#include "Game/UI/Popop/Main/UIPeriodicTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
 #include "Game/UI/Popop/UIRankTemplates.h"
@@ -38,6 +39,7 @@ void MainCanvasTemplate::Register() {
   // Popups with their own look first; the rest get the plain panel.
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
+  Popop::Main::UIPeriodicTemplates::Register();
   Mission::MissionTemplates::Register();
   Popop::Dialog::UIDialogTemplates::Register();
   Popop::UIRankTemplates::Register();
