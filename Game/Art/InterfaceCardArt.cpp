@@ -232,22 +232,6 @@ ArtImage RankBadge(int w, int h, std::string_view suffix) {
   return canvas.Take();
 }
 
-using FamilyPainter = ArtImage (*)(int, int, std::string_view);
-
-void Family(const char* prefix, FamilyPainter painter) {
-  Engine::ArtLibrary::Instance().RegisterFamily(prefix, [prefix, painter](std::string_view suffix) {
-    const IS::Layout layout = IS::Find(prefix);
-    return painter(layout.width, layout.height, suffix);
-  });
-}
-
-void Named(const char* name, ArtImage (*painter)(int, int)) {
-  Engine::ArtLibrary::Instance().Register(name, [name, painter] {
-    const IS::Layout layout = IS::Find(name);
-    return painter(layout.width, layout.height);
-  });
-}
-
 }  // namespace
 
 Color InterfaceCardArt::RarityAccent(std::string_view rarity) {
@@ -256,20 +240,20 @@ Color InterfaceCardArt::RarityAccent(std::string_view rarity) {
 }
 
 void InterfaceCardArt::Register() {
-  Family("card_bg_", CardBackground);
-  Family("card_frame_", CardFrame);
-  Family("card_frame_level_", CardFrameLevel);
-  Family("facility_frame_", [](int w, int h, std::string_view r) { return FacilityFrame(w, h, r, false); });
-  Family("facility_frame_level_", [](int w, int h, std::string_view r) { return FacilityFrame(w, h, r, true); });
-  Family("rarity_", RarityBadge);
-  Family(IS::RANK_EMBLEM_PREFIX, RankEmblem);
-  Family(IS::RANK_BADGE_PREFIX, RankBadge);
-  Named("gacha_card_back", CardBack);
-  Named("gacha_ads_badge", AdsBadge);
-  Named("wallpaper_frame", [](int w, int h) { return WallpaperFrame(w, h, false); });
-  Named("wallpaper_frame_premium", [](int w, int h) { return WallpaperFrame(w, h, true); });
-  Named("collectible_room", CollectibleRoom);
-  Named("collectible_building", CollectibleBuilding);
+  IP::RegisterFamily("card_bg_", CardBackground);
+  IP::RegisterFamily("card_frame_", CardFrame);
+  IP::RegisterFamily("card_frame_level_", CardFrameLevel);
+  IP::RegisterFamily("facility_frame_", [](int w, int h, std::string_view r) { return FacilityFrame(w, h, r, false); });
+  IP::RegisterFamily("facility_frame_level_", [](int w, int h, std::string_view r) { return FacilityFrame(w, h, r, true); });
+  IP::RegisterFamily("rarity_", RarityBadge);
+  IP::RegisterFamily(IS::RANK_EMBLEM_PREFIX, RankEmblem);
+  IP::RegisterFamily(IS::RANK_BADGE_PREFIX, RankBadge);
+  IP::RegisterNamed("gacha_card_back", CardBack);
+  IP::RegisterNamed("gacha_ads_badge", AdsBadge);
+  IP::RegisterNamed("wallpaper_frame", [](int w, int h) { return WallpaperFrame(w, h, false); });
+  IP::RegisterNamed("wallpaper_frame_premium", [](int w, int h) { return WallpaperFrame(w, h, true); });
+  IP::RegisterNamed("collectible_room", CollectibleRoom);
+  IP::RegisterNamed("collectible_building", CollectibleBuilding);
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Art

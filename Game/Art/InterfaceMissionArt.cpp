@@ -137,19 +137,6 @@ ArtImage TrophyArt(int w, int h) {
   return canvas.Take();
 }
 
-void Family(const char* prefix, ArtImage (*painter)(int, int, std::string_view)) {
-  Engine::ArtLibrary::Instance().RegisterFamily(prefix, [prefix, painter](std::string_view suffix) {
-    const IS::Layout layout = IS::Find(prefix);
-    return painter(layout.width, layout.height, suffix);
-  });
-}
-
-void Named(const char* name, ArtImage (*painter)(int, int)) {
-  Engine::ArtLibrary::Instance().Register(name, [name, painter] {
-    const IS::Layout layout = IS::Find(name);
-    return painter(layout.width, layout.height);
-  });
-}
 
 }  // namespace
 
@@ -161,13 +148,13 @@ std::string InterfaceMissionArt::IconTexture(std::string_view key) {
 
 void InterfaceMissionArt::Register() {
   // The family painters get the texture suffix, whose underscores stand for the key's spaces.
-  Family(ICON_PREFIX, [](int w, int h, std::string_view suffix) {
+  IP::RegisterFamily(ICON_PREFIX, [](int w, int h, std::string_view suffix) {
     std::string key(suffix);
     std::replace(key.begin(), key.end(), '_', ' ');
     return MissionIcon(w, h, key);
   });
-  Named(CHECK, CheckArt);
-  Named(TROPHY, TrophyArt);
+  IP::RegisterNamed(CHECK, CheckArt);
+  IP::RegisterNamed(TROPHY, TrophyArt);
 }
 
 void InterfaceMissionArt::Provide() {

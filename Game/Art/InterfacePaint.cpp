@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Render/ArtLibrary.h"
+#include "Game/Art/InterfaceSprites.h"
 #include "Game/Art/Palette.h"
 
 namespace Halvex::Vadozu::Pyrel::Art::InterfacePaint {
@@ -116,6 +118,20 @@ void Badge(ArtCanvas& canvas, float cx, float cy, float r, Engine::Color body) {
   canvas.Circle(cx, cy, r, Palette::Outline);
   canvas.Circle(cx, cy, r - std::max(1.5f, r * 0.14f), body);
   canvas.Ellipse(cx - r * 0.3f, cy - r * 0.4f, r * 0.3f, r * 0.16f, Palette::Highlight);
+}
+
+void RegisterFamily(const char* prefix, Engine::ArtImage (*painter)(int w, int h, std::string_view suffix)) {
+  Engine::ArtLibrary::Instance().RegisterFamily(prefix, [prefix, painter](std::string_view suffix) {
+    const InterfaceSprites::Layout layout = InterfaceSprites::Find(prefix);
+    return painter(layout.width, layout.height, suffix);
+  });
+}
+
+void RegisterNamed(const char* name, Engine::ArtImage (*painter)(int w, int h)) {
+  Engine::ArtLibrary::Instance().Register(name, [name, painter] {
+    const InterfaceSprites::Layout layout = InterfaceSprites::Find(name);
+    return painter(layout.width, layout.height);
+  });
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Art::InterfacePaint

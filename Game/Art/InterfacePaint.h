@@ -2,6 +2,9 @@
 // Drawing pieces the interface's pictures share: outlined plates with a lip and a highlight,
 // and the small shapes icons are made of. Coordinates are pixels from the top-left corner.
 #include "Engine/Core/Color.h"
+#include <string_view>
+
+#include "Engine/Render/ArtImage.h"
 #include "Game/Art/ArtCanvas.h"
 
 namespace Halvex::Vadozu::Pyrel::Art::InterfacePaint {
@@ -30,5 +33,11 @@ void Gear(ArtCanvas& canvas, float cx, float cy, float r, Engine::Color color);
 void Arrow(ArtCanvas& canvas, Point from, Point to, float thickness, Engine::Color color);
 /// A plain outlined disc.
 void Badge(ArtCanvas& canvas, float cx, float cy, float r, Engine::Color body);
+
+/// Registers a painter for every texture name starting with `prefix`, painted at the size the
+/// interface lists for the prefix and handed the name's suffix.
+void RegisterFamily(const char* prefix, Engine::ArtImage (*painter)(int w, int h, std::string_view suffix));
+/// Registers a painter for one texture name, painted at the size the interface lists for it.
+void RegisterNamed(const char* name, Engine::ArtImage (*painter)(int w, int h));
 
 }  // namespace Halvex::Vadozu::Pyrel::Art::InterfacePaint
