@@ -250,6 +250,12 @@ void UIPopupMain::ReleaseAfterRefusal() {
 void UIPopupMain::ShowQueuedHead() {
   if (nextPopopIDs.empty()) return;
   const std::string head = nextPopopIDs.front();
+  // A popup that is still fading out (it stepped aside for the popups queued before it) would
+  // refuse the show and its entry be lost: it waits for its clip to end.
+  if (const auto found = popops.find(head); found != popops.end() && IsPlayingMainAnimation(found->second.popop.Get())) {
+    _queueWaitsForClip = true;
+    return;
+  }
   const int index = nextPopopIndexes.front();
   const PopupData& data = nextPopopDatas.front();
   if (head == "New Packs" || head == "New Collectible") {
@@ -278,6 +284,18 @@ void UIPopupMain::ShowQueuedHead() {
   descriptionIndex = index;
   ShowPopUp(true, true, true, head);
   DequeuePopUp(std::nullopt);
+}
+
+void UIPopupMain::ReleaseWaitingQueue() {
+  if (!_queueWaitsForClip || lastPopop || nextPopopIDs.empty()) {
+    if (nextPopopIDs.empty()) _queueWaitsForClip = false;
+    return;
+  }
+  const auto found = popops.find(nextPopopIDs.front());
+  if (found != popops.end() && IsPlayingMainAnimation(found->second.popop.Get())) return;
+  _queueWaitsForClip = false;
+  StopOverlayClip(OverlayAnimation);
+  ShowQueuedPopUp();
 }
 
 bool UIPopupMain::IsPopupDisable() const { return !_isPopupActive && nextPopopIDs.empty(); }

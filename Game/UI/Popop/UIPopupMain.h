@@ -121,7 +121,8 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   void EnqueuePopUp(const std::string& id, int descriptionIndex, PopupData data);
   /// Removes the first entry queued under `id`, or the head for none; nothing when not queued.
   void DequeuePopUp(const std::optional<std::string>& id);
-  /// Shows the head of the queue with its context restored, and removes it.
+  /// Shows the head of the queue with its context restored, and removes it. A head still playing
+  /// its hide clip stays queued and is shown once the clip has ended.
   void ShowQueuedPopUp();
   /// No popup is up and nothing is queued.
   bool IsPopupDisable() const;
@@ -180,7 +181,11 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   /// After a skipped show with no popup current: the next queued popup, else the overlay goes.
   void ReleaseAfterRefusal();
 
+  /// Shows a queue head that waited for its popup's clip, once no popup is current.
+  void ReleaseWaitingQueue();
+
   bool _initialized = false;
+  bool _queueWaitsForClip = false;
   /// The entry of the latest ShowPopUp call's id.
   std::optional<std::string> _currentActivePopup;
   bool _isPopupActive = false;

@@ -180,6 +180,22 @@ TEST_F(UIPopupMainTest, AShowIsRefusedWhileThatPopupStillAnimates) {
   EXPECT_EQ(popup_->lastPopop, "A");
 }
 
+TEST_F(UIPopupMainTest, AQueuedPopupStillHidingWaitsForItsClipInsteadOfBeingLost) {
+  // "A" steps aside for "B" and is queued to come back, as the mission popup does for a reward.
+  ShowSettled("A");
+  popup_->ShowPopUp(false, true, false, std::nullopt);
+  popup_->EnqueuePopUp("A", 0, {});
+  Show("B");
+  ASSERT_EQ(popup_->lastPopop, "B");
+  // "B" is taken at once, while "A" still plays its hide clip.
+  popup_->ShowPopUp(false, false, false, std::nullopt);
+  EXPECT_FALSE(popup_->lastPopop);
+  EXPECT_EQ(popup_->nextPopopIDs, std::vector<std::string>{"A"}) << "A waits in the queue";
+  Settle();
+  EXPECT_EQ(popup_->lastPopop, "A");
+  EXPECT_TRUE(popup_->nextPopopIDs.empty());
+}
+
 struct DequeueCase {
   const char* name;
   std::vector<std::string> queued;
