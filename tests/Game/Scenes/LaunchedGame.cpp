@@ -39,7 +39,8 @@ P::Room::RoomMain& LaunchedGame::Room0() { return *P::Shell::PQ::Vorn::Main()->G
 
 bool LaunchedGame::RentFirstRoom() {
   P::Room::RoomUI* ui = Room0().managerUI();
-  if (ui == nullptr || !player_->Press(ui->unlockButton->gameObject())) return false;
+  if (ui == nullptr) return false;
+  if (!Room0().progressData()->isUnlocked && !player_->Press(ui->unlockButton->gameObject())) return false;
   // The room's widgets sit low in the list: a drag up the list shows them whole.
   const float x = static_cast<float>(Engine::Screen::Width()) / 2.0f;
   const float y = static_cast<float>(Engine::Screen::Height());

@@ -20,7 +20,7 @@ class LaunchedGame : public EngineFixture {
   bool Launch(int width = kWidth, int height = kHeight);
   /// Quits as the desktop asks a program to end and launches again on the same data folder.
   bool Relaunch(int width = kWidth, int height = kHeight);
-  /// Buys the first room and rents it through the forced gacha, as a new player does.
+  /// Buys the first room (unless bought) and rents it through the forced gacha, as a new player does.
   bool RentFirstRoom();
 
   static Halvex::Vadozu::Pyrel::Room::RoomMain& Room0();
