@@ -243,8 +243,16 @@ Vector2 RectTransform::WorldToLocal(Vector3 world) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector3 world) const {
+  // A rectangle shrunk to nothing on an axis (a clip that scales a widget away) covers no area;
+  // the inverse of its zero scale would put every point at its pivot, inside it.
+  if (IsCollapsed()) return false;
   const Vector2 local = WorldToLocal(world);
   return rect_.Contains(local);
+}
+
+bool RectTransform::IsCollapsed() const {
+  const Vector3 scale = transform().lossyScale();
+  return scale.x == 0.0f || scale.y == 0.0f;
 }
 
 bool RectTransform::ScreenPointToLocal(Vector2 screen, Vector2& local) const {
@@ -264,7 +272,7 @@ bool RectTransform::LocalPointToScreen(Vector2 local, Vector2& screen) const {
 
 bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
   Vector2 local{};
-  return ScreenPointToLocal(screen, local) && rect_.Contains(local);
+  return !IsCollapsed() && ScreenPointToLocal(screen, local) && rect_.Contains(local);
 }
 
 std::uint64_t RectTransform::layoutRevision() const {

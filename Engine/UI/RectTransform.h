@@ -78,6 +78,9 @@ class RectTransform final : public Component {
   void UpdateLayout() const { EnsureLayout(); }
 
  private:
+  /// Scaled to zero on an axis, so it covers no area.
+  bool IsCollapsed() const;
+
   void RefreshLookups() const;
   void EnsureLayout() const;
   // Applies a change made by a setter: the cached layout is recomputed from the new settings.

@@ -42,6 +42,7 @@ void CameraPagination::SetInitialPosition(Engine::Vector3 target, float /*target
   position.x = 2.0f * target.x;
   position.y += 2.0f * target.y;
   transform().SetPosition(position);
+  _laidOutY = position.y;
   InitializePaginations(position.x);
 }
 

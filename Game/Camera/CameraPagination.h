@@ -5,6 +5,7 @@
 // handler.
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "Engine/Core/Math.h"
@@ -91,8 +92,13 @@ class CameraPagination : public Template::Singleton<CameraPagination> {
   Engine::Routine AutoSwipeRoutine(int idx, std::function<void()> onSwipeComplete);
   void SetCameraX(float x);
   void FocusRoomPage();
+  /// Lowers the camera from its laid-out height as far as a short screen needs, so that the
+  /// ground floor stays above the bottom panel at its normal height.
+  void FitAbovePanel();
 
   int _index = 0;
+  /// The camera's height as laid out; a tall screen keeps it.
+  std::optional<float> _laidOutY;
   std::vector<float> _contentOffsets;
   float _pointerOriginX = 0;
   float _cameraOriginX = 0;

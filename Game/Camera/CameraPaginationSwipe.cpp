@@ -37,6 +37,7 @@ float CameraPagination::DYNAMIC_OFFSET() {
 }
 
 void CameraPagination::Update() {
+  FitAbovePanel();
   const float cameraX = transform().position().x;
   bounds = {cameraX - DYNAMIC_OFFSET(), cameraX + DYNAMIC_OFFSET()};
   if (!isMultiTouch && Engine::Input::TouchCount() > 1) isMultiTouch = true;

@@ -348,6 +348,9 @@ void RoomMain::UnlockRoom(bool firstTime) {
       }
     }
     if (savedTenant != nullptr) _tenantDatabase = *savedTenant;
+    // A room opened from the save with its tenant in shows the staff button as the move-in
+    // left it; without this a launch showed the button with neither staff level nor price.
+    UpdateActionButton(2);
     ShowBanner(false, false);
     SetBarValue(record->elapsedTime);
   } else {

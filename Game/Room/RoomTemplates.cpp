@@ -63,7 +63,8 @@ void Build(Engine::GameObject& root, float width) {
   room.roomRenderer = &wall.AddComponent<Engine::MeshRenderer>();
 
   Engine::GameObject& coin = Engine::GameObject::Create("Coin", &root.transform());
-  coin.transform().SetLocalPosition({0.0f, 0.35f, 0.0f});
+  // In the top corner across from the room number, clear of the stay timer in the middle.
+  coin.transform().SetLocalPosition({width * 0.5f - 0.2f, 0.36f, 0.0f});
   Engine::SpriteRenderer& coinSprite = coin.AddComponent<Engine::SpriteRenderer>();
   coinSprite.SetSprite(WorldSprites::Coin());
   coinSprite.SetSortingOrder(5);

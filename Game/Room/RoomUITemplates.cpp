@@ -31,6 +31,9 @@ Engine::Image& Plate(Engine::GameObject& object, const std::string& textureName)
   return image;
 }
 
+// The invite and leftover pictures are drawn a little taller than the action button.
+constexpr float kActionIconScale = 0.75f;
+
 // A widget stretched over a fraction of its parent: anchors (minX, minY) to (maxX, maxY).
 Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent, float minX = 0.0f, float minY = 0.0f,
                            float maxX = 1.0f, float maxY = 1.0f) {
@@ -160,13 +163,19 @@ RoomUI& RoomUITemplates::BuildEntry(Engine::GameObject& parent, int slot) {
   content.actionButton = &action.AddComponent<Engine::Button>();
   content.actionButton->SetTargetGraphic(content.actionSprite);
   content.actionAnimation = &PulseAnimation(action);
-  Engine::GameObject& icon = Widget("Icon", action, 0.2f, 0.2f, 0.8f, 0.8f);
-  content.actionIcon = &icon.AddComponent<Engine::Image>();
+  // The icon pulses on "Icon", its picture sits on a child at the button's centre: the room gives
+  // the picture its sprite's native size (which keeps the anchors' lower corner, so a stretched
+  // picture would slide off toward the tier level), and the child's scale keeps it, pulse and
+  // all, inside the button.
+  Engine::GameObject& icon = Widget("Icon", action, 0.5f, 0.5f, 0.5f, 0.5f);
+  content.iconAnimation = &icon.AddComponent<Engine::Animation>();
+  Engine::GameObject& picture = Widget("Picture", icon, 0.5f, 0.5f, 0.5f, 0.5f);
+  picture.transform().SetLocalScale({kActionIconScale, kActionIconScale, 1.0f});
+  content.actionIcon = &picture.AddComponent<Engine::Image>();
   content.actionIcon->SetPreserveAspect(true);
   content.actionIcon->SetRaycastTarget(false);
-  content.iconAnimation = &icon.AddComponent<Engine::Animation>();
-  // Shown by the room once it gives the icon its sprite; a bare image would draw a white box.
-  icon.SetActive(false);
+  // Shown by the room once it gives the picture its sprite; a bare image would draw a white box.
+  picture.SetActive(false);
   Engine::GameObject& staff = Widget("Staff", action);
   staff.SetActive(false);
   content.staffStuffs = &staff;

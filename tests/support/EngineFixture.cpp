@@ -14,12 +14,22 @@ EngineFixture::EngineFixture() {
   Engine::Log::SetConsoleEnabled(false);
   Engine::DataFolder::SetOverride(dataFolder_.Path());
   Engine::DeviceBridge::Reset();
+  Boot();
+}
+
+void EngineFixture::Boot() {
   Engine::RuntimeOptions options;
   options.clock = &clock_;
   options.utcClock = &clock_;
   options.seed = kSeed;
   options.backend = &backend_;
   runtime_ = std::make_unique<Engine::Runtime>(options);
+}
+
+void EngineFixture::Restart() {
+  runtime_.reset();
+  Engine::PlayerPrefs::Close();
+  Boot();
 }
 
 void EngineFixture::TearDown() { runtime_.reset(); }

@@ -32,6 +32,9 @@ class EngineFixture : public ::testing::Test {
   void StepSeconds(double seconds, double frameSeconds = kFrameSeconds);
 
   Engine::Runtime& runtime() { return *runtime_; }
+  /// Ends the engine as a quit does (the quit hooks run, the preferences store closes) and
+  /// boots a new one on the same clock, data folder and back end: the player's next launch.
+  void Restart();
 
   Engine::SteppedClock clock_;
   TempFolder dataFolder_;
@@ -39,6 +42,8 @@ class EngineFixture : public ::testing::Test {
   LogRecorder log_;
 
  private:
+  void Boot();
+
   std::unique_ptr<Engine::Runtime> runtime_;
 };
 

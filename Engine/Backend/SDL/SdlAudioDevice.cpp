@@ -62,6 +62,7 @@ bool SdlAudioDevice::Open(int frequency, int channels) {
   }
   frequency_ = want.freq;
   channels_ = want.channels;
+  limiter_ = AudioLimiter(frequency_);
   scratch_.assign(static_cast<std::size_t>(kBufferedFrames) * static_cast<std::size_t>(channels_), 0.0f);
   cursors_.clear();
   SDL_PauseAudioDevice(device_, 0);
@@ -199,8 +200,8 @@ void SdlAudioDevice::Mix(const std::vector<MixerVoice>& voices, float* out, int 
     cursor.frame = position;
   }
   std::erase_if(cursors_, [](const Cursor& cursor) { return !cursor.seen; });
-  const std::size_t total = static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels);
-  for (std::size_t i = 0; i < total; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+  // Many taps at once add up past full scale; the limiter turns them down instead of clipping.
+  limiter_.Process(out, static_cast<std::size_t>(frames), channels);
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Audio/AudioLimiter.h"
 #include "Engine/Audio/MixerVoice.h"
 #include "Engine/Backend/SDL/AudioRingBuffer.h"
 
@@ -77,6 +78,7 @@ class SdlAudioDevice {
   int channels_ = kChannels;
   bool audioStarted_ = false;
   AudioRingBuffer ring_;
+  AudioLimiter limiter_{kFrequency};
   std::vector<float> scratch_;
   std::vector<Cursor> cursors_;
   // Decoded files by path; a file that failed holds no samples, so it is tried once.

@@ -128,6 +128,17 @@ TEST_F(PointerEvents, TopmostElementWins) {
          label.SetEnabled(false);
        },
        "below"},
+      // Inverting a zero scale used to put every point of the screen at the pivot, inside.
+      {"a widget scaled away to nothing, and what lies on it, cover nothing",
+       [] {
+         auto& canvas = MakeCanvas("Canvas");
+         MakeImage("below", canvas.transform(), {100, 100}, {50, 50});
+         auto& badge = MakeImage("badge", canvas.transform(), {600, 1100}, {300, 200});
+         MakeImage("number", badge.transform(), {150, 100}, {60, 100});
+         badge.transform().SetLocalScale({0, 0, 0});
+         MakeImage("flat", canvas.transform(), {600, 1100}, {300, 200}).transform().SetLocalScale({1, 0, 1});
+       },
+       "below"},
   };
   for (const auto& c : cases) {
     c.build();

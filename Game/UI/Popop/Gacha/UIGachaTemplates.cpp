@@ -7,6 +7,7 @@
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/RectMask.h"
 #include "Framework/Package/Asset/AssetChanger.h"
 #include "Game/Art/InterfaceSprites.h"
@@ -31,7 +32,7 @@ std::shared_ptr<const Engine::Sprite> ArtSprite(const std::string& name) { retur
 UIPopopGachaPrefab& BuildCard(Engine::GameObject& parent, int index) {
   const Engine::Vector2 size{T::CARD_WIDTH, T::CARD_HEIGHT};
   Engine::Button& button = W::ButtonWidget("Card " + std::to_string(index), parent,
-                                           {index == 0 ? 275.0f : -275.0f, 200.0f}, size);
+                                           {index == 0 ? UIPopopGachaMain::CARD_SIDE_X : -UIPopopGachaMain::CARD_SIDE_X, UIPopopGachaMain::CARD_Y}, size);
   Engine::GameObject& root = button.gameObject();
   // The card's own image only takes the press; its background and frame draw it.
   root.GetComponent<Engine::Image>()->SetColor(Engine::Color::Clear());
@@ -83,7 +84,12 @@ void Build(Engine::GameObject& root) {
   animation.AddClip(offer);
 
   Engine::GameObject& panel = W::Widget("Panel", root, {}, {T::REFERENCE_WIDTH, T::REFERENCE_HEIGHT});
-  W::TextWidget("Title", panel, {0, 700}, {900, 120}, 64, "Pilih Penghuni");
+  // A dark plate under the title, the cards and the hint, so that the rooms and their labels
+  // behind the overlay never show through the text.
+  Engine::Image& plate = W::ImageWidget("Plate", panel, {0, T::PLATE_CENTRE_Y}, {T::PLATE_WIDTH, T::PLATE_HEIGHT});
+  plate.SetSprite(ArtSprite(Sprites::PANEL_DARK));
+  plate.SetType(Engine::Image::Type::Sliced);
+  W::TextWidget("Title", panel, {0, 700}, {900, 120}, 64, "Pilih Penghuni").SetColor(Art::Palette::Paper);
   Engine::GameObject& cards = W::Widget("Cards", panel, {}, {T::REFERENCE_WIDTH, T::CARD_HEIGHT + 100});
 
   UIPopopGachaMain& gacha = root.AddComponent<UIPopopGachaMain>();
@@ -101,7 +107,8 @@ void Build(Engine::GameObject& root) {
   gacha.adsRect = &Engine::RectTransform::Of(badge);
   gacha.adsAnim = &idle;
 
-  gacha.hint = &W::TextWidget("Hint", panel, {0, -300}, {960, 100}, 40);
+  gacha.hint = &W::TextWidget("Hint", panel, {0, T::HINT_Y}, {960, 100}, 40);
+  gacha.hint->SetColor(Art::Palette::Paper);
   gacha.descriptionTexts = {"Tonton video untuk membuka kartu kedua, atau pilih kartu pertama",
                             "Pilih satu kartu untuk menjadi penghuni kamar"};
   gacha.grayscaleMaterial = std::make_shared<Engine::Material>("Grayscale");

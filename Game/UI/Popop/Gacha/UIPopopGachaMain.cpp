@@ -79,6 +79,8 @@ void UIPopopGachaMain::OnEnable() {
   _ownedAtDraw.assign(elements.size(), false);
   if (UIPopopGachaPrefab* first = Card(0); first != nullptr && first->button) first->button->SetInteractable(false);
   if (UIPopopGachaPrefab* second = Card(1)) second->gameObject().SetActive(false);
+  // Alone, the free card stands in the middle; it moves aside when the video card is offered.
+  PlaceCards(false);
   // The badge shrank away after the last video; each showing offers it afresh.
   if (Engine::RectTransform* badge = adsRect.Get()) badge->transform().SetLocalScale(Engine::Vector3::One());
   if (Engine::Text* line = hint.Get()) line->transform().SetLocalScale({0, 0, 0});
@@ -113,7 +115,16 @@ void UIPopopGachaMain::OnDisable() {
     if (card->photoChanger) card->photoChanger->SetValue("1");
     if (card->displayName) card->displayName->gameObject().SetActive(false);
     if (card->label) card->label->SetActive(false);
-    if (card->rect && i < 2) card->rect->SetAnchoredPosition({i == 0 ? 275.0f : -275.0f, 200.0f});
+  }
+  PlaceCards(true);
+}
+
+void UIPopopGachaMain::PlaceCards(bool paired) {
+  for (std::size_t i = 0; i < elements.size() && i < 2; ++i) {
+    UIPopopGachaPrefab* card = elements[i].Get();
+    if (card == nullptr || !card->rect) continue;
+    const float x = !paired ? 0.0f : i == 0 ? CARD_SIDE_X : -CARD_SIDE_X;
+    card->rect->SetAnchoredPosition({x, CARD_Y});
   }
 }
 
@@ -373,6 +384,7 @@ void UIPopopGachaMain::CloseWithoutTenant() {
 
 void UIPopopGachaMain::OnAdsCardShown() {
   if (UIPopopGachaPrefab* second = Card(1)) second->gameObject().SetActive(true);
+  PlaceCards(true);
   SetButtonsInteractable(true);
 }
 

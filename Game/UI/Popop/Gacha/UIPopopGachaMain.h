@@ -29,6 +29,9 @@ class UIPopopGachaMain : public Engine::Behaviour {
   static constexpr float OUTSIDE_POS = 380.0f;
   /// Rest position of the card back.
   static constexpr Engine::Vector2 ORIGIN_POS{0.0f, -47.1f};
+  /// The cards' height, and how far each card of a pair stands from the middle.
+  static constexpr float CARD_Y = 200.0f;
+  static constexpr float CARD_SIDE_X = 275.0f;
   /// Pause after a spin has settled.
   static constexpr float ADS_DELAYER = 0.6f;
   /// Where the drawn photo comes to rest.
@@ -82,6 +85,8 @@ class UIPopopGachaMain : public Engine::Behaviour {
   /// Nothing to draw: the popup closes and the room stays empty.
   void CloseWithoutTenant();
   void OnAdsCardShown();
+  /// Both cards side by side (card 0 on the right), or card 0 alone in the middle.
+  void PlaceCards(bool paired);
   void SetButtonsInteractable(bool interactable);
 
   std::optional<Database::TenantDB> Draw(int index) const;

@@ -115,8 +115,8 @@ TEST_F(SdlAudioDeviceTest, MixFollowsVolumeLoopAndTheClipsEnd) {
   }
 }
 
-TEST_F(SdlAudioDeviceTest, LoudVoicesAreClippedAndSuccessiveMixesContinueTheClip) {
-  // A ramp shows where each mix picks up; two loud sources show the clamp.
+TEST_F(SdlAudioDeviceTest, SuccessiveMixesContinueTheClip) {
+  // A ramp shows where each mix picks up.
   std::vector<float> ramp(48000);
   for (std::size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<float>(i) / 48000.0f;
   Playing(AudioClip::FromSamples("ramp", std::move(ramp), 1, 48000), false);
@@ -127,13 +127,33 @@ TEST_F(SdlAudioDeviceTest, LoudVoicesAreClippedAndSuccessiveMixesContinueTheClip
   device.Mix(voices, first.data(), 256);
   device.Mix(voices, second.data(), 256);
   EXPECT_NEAR(second[0] - first[255 * 2], 1.0f / 48000.0f, 1e-6f) << "no jump between mixes";
+}
 
-  Playing(Constant(0.9f, 4800), true);
-  Playing(Constant(0.9f, 4800), true);
-  StepFrame();
-  std::vector<float> loud(64 * 2);
-  device.Mix(Engine::AudioMixer::Instance().Voices(), loud.data(), 64);
-  EXPECT_FLOAT_EQ(*std::max_element(loud.begin(), loud.end()), 1.0f);
+TEST_F(SdlAudioDeviceTest, ManyLoudTapsAtOnceAreTurnedDownNotClipped) {
+  // Twelve taps at once, each a loud tone of its own pitch: their sum reaches about eight
+  // times full scale.
+  std::vector<float> sum(4800, 0.0f);
+  for (int voice = 0; voice < 12; ++voice) {
+    const float hertz = 300.0f + 55.0f * static_cast<float>(voice);
+    std::vector<float> samples(4800);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = 0.8f * std::sin(2.0f * 3.14159265f * hertz * static_cast<float>(i) / 48000.0f);
+      sum[i] += samples[i];
+    }
+    Playing(AudioClip::FromSamples("tap", std::move(samples), 1, 48000), false);
+  }
+  ASSERT_GT(*std::max_element(sum.begin(), sum.end()), 5.0f);
+  SdlAudioDevice device;
+  std::vector<float> out(4800 * 2);
+  device.Mix(Engine::AudioMixer::Instance().Voices(), out.data(), 4800);
+  int atFullScale = 0;
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (std::abs(out[i]) >= 1.0f) ++atFullScale;
+    const float expected = sum[i / 2];
+    if (std::abs(expected) > 1e-3f) EXPECT_EQ(out[i] > 0.0f, expected > 0.0f) << "sample " << i << " flipped";
+  }
+  EXPECT_EQ(atFullScale, 0) << "of " << out.size() << " samples";
+  EXPECT_GT(*std::max_element(out.begin(), out.end()), 0.9f) << "loud stays loud";
 }
 
 TEST_F(SdlAudioDeviceTest, WithoutADeviceTheGameGoesOnSilentAfterOneWarning) {

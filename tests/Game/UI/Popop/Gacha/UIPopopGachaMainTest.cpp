@@ -11,6 +11,9 @@
 #include "Framework/Package/Advertisement/AdType.h"
 #include "Framework/Package/Advertisement/AdvertisementManager.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 #include "Sdk/AdNetwork/RewardedAd.h"
 #include "tests/Game/UI/Popop/Gacha/GachaFixture.h"
 
@@ -271,5 +274,61 @@ TEST_F(UIPopopGachaMainTest, ASecondShowingStartsFromFreshCards) {
   EXPECT_FALSE(Gacha().results()[0]) << "no card carries over from the last showing";
   EXPECT_FALSE(Card(0).button->interactable());
 }
+
+}  // namespace
+
+namespace {
+
+struct PlacementCase {
+  const char* name;
+  bool video;
+  // Card 0's place once the free card has settled, then card 1's when it shows.
+  float card0X;
+  float card1X;
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class UIPopopGachaPlacementTest : public UIPopopGachaMainTest, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(UIPopopGachaPlacementTest, TheLoneCardStandsInTheMiddleAndTheHintLiesOnThePopupsPlate) {
+  const PlacementCase& c = GetParam();
+  if (c.video) {
+    ReadyVideo();
+    UserDataManager::data.rank->level = 1;
+  }
+  OpenGachaFromRoom();
+  StepFrame();
+  EXPECT_EQ(Card(0).rect->anchoredPosition(), (Engine::Vector2{0.0f, 200.0f})) << "alone while it spins";
+  StepSeconds(0.5 + kSpinSeconds);
+  ASSERT_EQ(Card(1).gameObject().activeSelf(), c.video);
+  EXPECT_EQ(Card(0).rect->anchoredPosition(), (Engine::Vector2{c.card0X, 200.0f}));
+  if (c.video) EXPECT_EQ(Card(1).rect->anchoredPosition(), (Engine::Vector2{c.card1X, 200.0f}));
+
+  // The hint line sits on the popup's own plate, not on the rooms behind the overlay.
+  Engine::Text& hint = *Gacha().hint;
+  ASSERT_NEAR(hint.transform().localScale().x, 1.0f, 0.02f) << "the hint has grown in";
+  Engine::Transform* panel = hint.transform().parent();
+  ASSERT_NE(panel, nullptr);
+  Engine::GameObject* plate = nullptr;
+  for (std::size_t i = 0; i < panel->childCount(); ++i) {
+    if (panel->GetChild(i).gameObject().Name() == "Plate") plate = &panel->GetChild(i).gameObject();
+  }
+  ASSERT_NE(plate, nullptr);
+  ASSERT_NE(plate->GetComponent<Engine::Image>(), nullptr);
+  EXPECT_NE(plate->GetComponent<Engine::Image>()->sprite(), nullptr);
+  EXPECT_LT(plate->transform().GetSiblingIndex(), hint.transform().GetSiblingIndex()) << "drawn under the hint";
+  const auto hintCorners = Engine::RectTransform::Of(hint.gameObject()).GetWorldCorners();
+  const auto plateCorners = Engine::RectTransform::Of(*plate).GetWorldCorners();
+  EXPECT_GE(hintCorners[0].x, plateCorners[0].x);
+  EXPECT_GE(hintCorners[0].y, plateCorners[0].y);
+  EXPECT_LE(hintCorners[2].x, plateCorners[2].x);
+  EXPECT_LE(hintCorners[2].y, plateCorners[2].y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cards, UIPopopGachaPlacementTest,
+                         ::testing::Values(PlacementCase{"NoVideoOneCard", false, 0.0f, 0.0f},
+                                           PlacementCase{"AVideoTwoCards", true, 275.0f, -275.0f}),
+                         [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
