@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Device/DeviceBridge.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Storage/Resources.h"
@@ -29,6 +30,8 @@ void EngineFixture::Boot() {
 void EngineFixture::Restart() {
   runtime_.reset();
   Engine::PlayerPrefs::Close();
+  // A new process starts with no finger down and no key held.
+  Engine::Input::Reset();
   Boot();
 }
 

@@ -6,13 +6,16 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Button.h"
+#include "Game/Database/DatabaseMain.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Room/RoomUI.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Times/TimesMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
 #include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 
 namespace Testing {
@@ -32,6 +35,11 @@ bool LaunchedGame::Launch(int width, int height) {
 bool LaunchedGame::Relaunch(int width, int height) {
   player_.reset();
   Restart();
+  // What a new process starts without: the progress held in memory (the launch reads it from the
+  // store again), the tables' loaded mark and the once-per-process offline payment.
+  P::UserData::UserDataManager::data = P::UserData::VornProgress{};
+  P::Database::DatabaseMain::isLoaded = false;
+  P::Times::TimesMain::hasCollectOffline = false;
   return Launch(width, height);
 }
 

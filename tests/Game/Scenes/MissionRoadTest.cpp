@@ -1,0 +1,319 @@
+// The rank-up loop from the real launch: a player who has learned the lessons comes back to a
+// game with one rented room and savings, sees the rank's missions in the header and the mission
+// popup, completes and claims them through the header's buttons, fills the rank bar, confirms the
+// prestige and lands at rank 1 with its rewards, new missions, the reset complex and the unlock
+// announcements; after a quit and a relaunch the rank, the missions and the money are kept.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Backend/SDL/OffscreenCapture.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/ScrollRect.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIDriver.h"
+#include "Game/Mission/MissionManager.h"
+#include "Game/Mission/MissionPopop.h"
+#include "Game/Mission/MissionUI.h"
+#include "Game/Room/ManagerContent.h"
+#include "Game/Room/RoomMain.h"
+#include "Game/Room/RoomUI.h"
+#include "Game/Shell/PQ.h"
+#include "Game/Tutorial/TutorialMarker.h"
+#include "Game/UI/Page/UIPageRoomMain.h"
+#include "Game/UI/Popop/Dialog/UIPopopDialogPrestige.h"
+#include "Game/UI/Popop/Dialog/UIPopopDialogStaff.h"
+#include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
+#include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
+#include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
+#include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
+#include "Game/UI/Popop/UIPopopMainRank.h"
+#include "Game/UI/Popop/UIPopupMain.h"
+#include "Game/UI/Popop/UIPopupPlain.h"
+#include "Game/UI/UIGridRankProgress.h"
+#include "Game/UI/UIHeader.h"
+#include "Game/UI/UIMain.h"
+#include "Game/UI/UIMissionProgress.h"
+#include "Game/UI/UIMissionProgressCollections.h"
+#include "Game/UserData/UserDataManager.h"
+#include "Game/Vorn/VornMain.h"
+#include "tests/Game/Scenes/LaunchedGame.h"
+
+namespace {
+
+namespace P = Halvex::Vadozu::Pyrel;
+using P::Shell::PQ;
+using P::UserData::MissionCategory;
+using P::UserData::MissionData;
+using P::UserData::UserDataManager;
+
+class MissionRoadTest : public Testing::LaunchedGame {
+ protected:
+  static P::UI::Popop::UIPopupMain& Popups() { return *PQ::UI::Popop(); }
+  static P::UI::UIHeader& Header() { return *PQ::UI::Main()->Header(); }
+  static std::string Current() { return Popups().lastPopop.value_or(""); }
+  static P::UserData::RankProgress& Rank() { return *UserDataManager::data.rank; }
+  static std::vector<MissionData>& Active() { return UserDataManager::data.mission.activeMissions; }
+  static P::Room::RoomMain* Room(int slot) { return PQ::Vorn::Main()->GetRoom(0, slot); }
+
+  template <class T>
+  static T* Shown() {
+    T* found = Engine::FindObjectOfType<T>();
+    return found != nullptr && found->gameObject().activeInHierarchy() ? found : nullptr;
+  }
+
+  // Presses a widget of the room page, dragging the list toward it while it lies outside the list's
+  // view: up the list first, then back down.
+  bool PressListed(Engine::GameObject& object) {
+    Engine::ScrollRect* list = PQ::UI::Page::Room()->scrollrect.Get();
+    if (list == nullptr) return false;
+    const Engine::RectTransform& view = Engine::RectTransform::Of(list->gameObject());
+    const std::optional<Engine::Vector2> centre = Engine::UIDriver::ScreenCenter(list->gameObject());
+    for (int attempt = 0; attempt < 10; ++attempt) {
+      const std::optional<Engine::Vector2> at = Engine::UIDriver::ScreenCenter(object);
+      const bool inView = object.activeInHierarchy() && at && view.ContainsScreenPoint(*at);
+      if (inView) return player().Press(object);
+      if (!centre || !at) return false;
+      // The list carries the entry toward its middle.
+      const float step = std::clamp(centre->y - at->y, -300.0f, 300.0f);
+      player().Swipe(*centre, {centre->x, centre->y + step}, 10);
+      player().Wait(0.5);
+    }
+    return false;
+  }
+
+  // Takes every popup that is up with its own button, as a player does, until none is.
+  void TakePopups() {
+    for (int i = 0; i < 30 && !Popups().IsPopupDisable(); ++i) {
+      player().Wait(0.6);
+      const std::string id = Current();
+      if (!id.empty() && (seen_.empty() || seen_.back() != id)) seen_.push_back(id);
+      Engine::Button* button = nullptr;
+      if (id == "New Collectible") {
+        if (auto* popup = Shown<P::UI::Popop::Main::UIPopopMainCollectible>()) button = popup->confirmButton.Get();
+      } else if (id == "Periodic") {
+        if (auto* popup = Shown<P::UI::Popop::Main::UIPopopMainPeriodic>()) button = popup->confirmButton.Get();
+      } else if (id == "Rank Up") {
+        if (auto* popup = Shown<P::UI::Popop::UIPopopMainRank>()) button = popup->confirmButton.Get();
+      } else if (id == "Mission" || id == "Settings") {
+        button = Popups().CloseButton.Get();
+      } else if (!id.empty()) {
+        if (auto* popup = Shown<P::UI::Popop::UIPopupPlain>()) button = popup->confirmButton.Get();
+      }
+      if (button != nullptr && button->gameObject().activeInHierarchy()) player().Press(button->gameObject());
+    }
+    player().Wait(0.6);
+  }
+
+  void TapStreet(int taps) {
+    const Engine::Vector3 street = Engine::Camera::main()->WorldToScreenPoint({1.925f, 2.0f, 0.0f});
+    for (int i = 0; i < taps; ++i) {
+      player().TapScreen({street.x, street.y});
+      player().Wait(0.05);
+    }
+  }
+
+  // Fills an unlocked empty room through the gacha and takes the popups that follow.
+  void Rent(P::Room::RoomMain& room) {
+    ASSERT_TRUE(PressListed(room.managerUI()->content.actionButton->gameObject()));
+    ASSERT_EQ(Current(), "Gacha");
+    auto* gacha = Engine::FindObjectOfType<P::UI::Popop::Gacha::UIPopopGachaMain>();
+    ASSERT_NE(gacha, nullptr);
+    Engine::Button* card = gacha->elements[0]->button.Get();
+    ASSERT_TRUE(player().WaitUntil([card] { return card->interactable(); }, 10.0));
+    player().Wait(3.0);
+    ASSERT_TRUE(player().Press(card->gameObject()));
+    TakePopups();
+    ASSERT_TRUE(room.progressData()->isFilled);
+  }
+
+  P::UI::UIMissionProgress* HeaderButton(MissionCategory category) {
+    for (const auto& button : Header().missionProgress->missionProgress()) {
+      if (button && button->gameObject().activeInHierarchy() && button->data() && button->data()->category == category) {
+        return button.Get();
+      }
+    }
+    return nullptr;
+  }
+
+  // Claims every complete mission through its header button, taking the rewards as they come.
+  int ClaimComplete() {
+    int claimed = 0;
+    for (int guard = 0; guard < 4; ++guard) {
+      P::UI::UIMissionProgress* done = nullptr;
+      for (const auto& button : Header().missionProgress->missionProgress()) {
+        if (button && button->gameObject().activeInHierarchy() && button->data() && button->data()->IsComplete()) {
+          done = button.Get();
+          break;
+        }
+      }
+      if (done == nullptr) break;
+      const int before = Rank().completedCount;
+      EXPECT_TRUE(player().Press(done->_button->gameObject()));
+      claimed += Rank().completedCount - before;
+      TakePopups();
+    }
+    return claimed;
+  }
+
+  // One round of what the player does: collect with taps, open and rent the next room, buy levels
+  // for the room a mission names (or the first room), hire staff, then claim.
+  void PlayRound() {
+    TapStreet(20);
+    for (int slot = 0; slot < 5; ++slot) {
+      P::Room::RoomMain& room = *Room(slot);
+      if (room.progressData()->isUnlocked) continue;
+      if (UserDataManager::data.money >= room.DiscountedUnlockPrice()) {
+        EXPECT_TRUE(PressListed(room.managerUI()->unlockButton->gameObject()));
+      }
+      break;
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+      P::Room::RoomMain& room = *Room(slot);
+      const auto& saved = *room.progressData();
+      if (saved.isUnlocked && !saved.isFilled && !saved.isLeaved) Rent(room);
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+    int target = 0;
+    for (const MissionData& mission : Active()) {
+      if (mission.category == MissionCategory::UpgradeRoom && !mission.IsComplete()) target = mission.targetId % 5;
+    }
+    for (int press = 0; press < 10; ++press) PressListed(Room(target)->managerUI()->content.upgradeButton->gameObject());
+    if (const MissionData* staff = UserDataManager::data.mission.GetDataByCategory(MissionCategory::OwnStaffLevel);
+        staff != nullptr && !staff->IsComplete()) {
+      P::Room::RoomMain& room = *Room(0);
+      if (room.progressData()->isFilled && PressListed(room.managerUI()->content.actionButton->gameObject()) &&
+          Current() == "Staff Confirmation") {
+        auto* dialog = Shown<P::UI::Popop::Dialog::UIPopopDialogStaff>();
+        EXPECT_NE(dialog, nullptr);
+        if (dialog != nullptr) player().Press(dialog->confirmButton->gameObject());
+      }
+      TakePopups();
+    }
+    ClaimComplete();
+  }
+
+  /// The popups TakePopups met, in order, each once per run of showings.
+  std::vector<std::string> seen_;
+};
+
+TEST_F(MissionRoadTest, AReturningPlayerClimbsToRankOneThroughTheMissionsAndKeepsItAcrossARelaunch) {
+  // The first visit: the first room bought and rented as a new player does.
+  ASSERT_TRUE(Launch());
+  ASSERT_TRUE(RentFirstRoom());
+  EXPECT_FALSE(UserDataManager::data.mission.missionDataSeeds.has_value()) << "a new player's rank is planned by its lessons";
+  // The lessons cannot be played yet: the player comes back having learned them, with savings.
+  for (int marker = 0; marker <= static_cast<int>(P::Tutorial::TutorialMarker::AfterFirstStaff); ++marker) {
+    UserDataManager::data.tutorial[marker] = true;
+  }
+  UserDataManager::data.money = 2.0e7;
+  ASSERT_TRUE(Relaunch());
+
+  // Rank 0 plans the ten missions of its table rows; the first three are active.
+  ASSERT_TRUE(UserDataManager::data.mission.missionDataSeeds.has_value());
+  EXPECT_EQ(UserDataManager::data.mission.missionDataSeeds->size(), 10u);
+  ASSERT_EQ(Active().size(), 3u);
+  EXPECT_EQ(Active()[0].category, MissionCategory::OwnRoom);
+  EXPECT_DOUBLE_EQ(Active()[0].goal, 2);
+  EXPECT_DOUBLE_EQ(Active()[0].progress, 1) << "the rented room counts";
+  EXPECT_EQ(Active()[1].category, MissionCategory::UpgradeRoom);
+  EXPECT_DOUBLE_EQ(Active()[1].goal, 5);
+  EXPECT_EQ(Active()[2].category, MissionCategory::Tap);
+  EXPECT_DOUBLE_EQ(Active()[2].goal, 100);
+
+  // The header shows them, with the rank bar of "RankMission" row 0: 8 to claim.
+  ASSERT_NE(HeaderButton(MissionCategory::OwnRoom), nullptr);
+  EXPECT_EQ(HeaderButton(MissionCategory::OwnRoom)->_missionInfoText->text(), "1/2");
+  EXPECT_EQ(HeaderButton(MissionCategory::Tap)->_missionInfoText->text(), "0/100");
+  EXPECT_EQ(Header().rankProgress->_progressText->text(), "0/8");
+
+  // The mission popup lists them too.
+  ASSERT_TRUE(player().Press(Header().rankButton->gameObject()));
+  player().Wait(0.6);
+  ASSERT_EQ(Current(), "Mission");
+  auto* missionPopup = P::Mission::MissionPopop::instance();
+  ASSERT_NE(missionPopup, nullptr);
+  EXPECT_EQ(missionPopup->rankInfo->text(), "Peringkat 0");
+  EXPECT_EQ(missionPopup->rankProgressInfo->text(), "0 / 8");
+  EXPECT_EQ(missionPopup->managers[2]->description->text(), "Ketuk layar sebanyak 100 kali");
+  TakePopups();
+
+  // A hundred taps on the street complete the tap mission; its button claims it.
+  TapStreet(100);
+  ASSERT_TRUE(Active()[2].IsComplete());
+  EXPECT_EQ(ClaimComplete(), 1);
+  EXPECT_EQ(Rank().completedCount, 1);
+  EXPECT_EQ(Header().rankProgress->_progressText->text(), "1/8");
+
+  // The player goes on until the rank's eight missions are claimed.
+  for (int round = 0; round < 40 && Rank().completedCount < 8; ++round) {
+    PlayRound();
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_EQ(Rank().completedCount, 8) << "claimed missions of rank 0";
+  player().Wait(1.0);
+  EXPECT_TRUE(Header().rankProgress->_rankUpBtn->gameObject().activeInHierarchy()) << "the full bar offers the rank-up";
+
+  // The rank-up button asks first; yes starts rank 1 over a reset complex.
+  ASSERT_TRUE(player().Press(Header().rankProgress->_rankUpBtn->gameObject()));
+  player().Wait(0.6);
+  ASSERT_EQ(Current(), "Prestige Warning");
+  auto* warning = Shown<P::UI::Popop::Dialog::UIPopopDialogPrestige>();
+  ASSERT_NE(warning, nullptr);
+  const double gemsBefore = UserDataManager::data.gem;
+  ASSERT_TRUE(player().Press(warning->yesButton->gameObject()));
+  player().Wait(0.6);
+  ASSERT_EQ(Current(), "Rank Up");
+  EXPECT_FALSE(Popups().isCloseable) << "the new rank is acknowledged with its own button";
+  if (std::getenv("PYREL_ROAD_CAPTURE") != nullptr) {
+    Engine::OffscreenCapture capture;
+    capture.CaptureToPng(540, 960, std::string(std::getenv("PYREL_ROAD_CAPTURE")) + "-rank-up.png");
+  }
+  seen_.clear();
+  TakePopups();
+  // The new rank's gems, its unlock announcement, then the mission list.
+  EXPECT_EQ(seen_, (std::vector<std::string>{"Rank Up", "Periodic", "New Collectible", "Mission"}));
+  if (std::getenv("PYREL_ROAD_CAPTURE") != nullptr) {
+    Engine::OffscreenCapture capture;
+    capture.CaptureToPng(540, 960, std::string(std::getenv("PYREL_ROAD_CAPTURE")) + "-rank-1.png");
+  }
+
+  EXPECT_EQ(Rank().level, 1);
+  EXPECT_EQ(Rank().completedCount, 0);
+  EXPECT_DOUBLE_EQ(UserDataManager::data.gem - gemsBefore, 20) << "the rank-up's gems, taken from their popup";
+  EXPECT_TRUE(Room(0)->progressData()->isUnlocked) << "the first room opens again";
+  for (int slot = 1; slot < 5; ++slot) EXPECT_FALSE(Room(slot)->progressData()->isUnlocked) << "room " << slot;
+  // Rank 1 plans the eight missions of its row; its fixed ones come first.
+  ASSERT_TRUE(UserDataManager::data.mission.missionDataSeeds.has_value());
+  EXPECT_EQ(UserDataManager::data.mission.missionDataSeeds->size(), 8u);
+  ASSERT_EQ(Active().size(), 3u);
+  EXPECT_EQ(Active()[0].category, MissionCategory::OwnBuilding);
+  EXPECT_EQ(Active()[1].category, MissionCategory::CollectFacility);
+  EXPECT_EQ(Active()[2].category, MissionCategory::CollectTenant);
+  EXPECT_EQ(Header().rankProgress->_progressText->text(), "0/7");
+  EXPECT_EQ(Header().rankInfo->text(), "1");
+
+  // What was kept is what comes back.
+  const int level = Rank().level;
+  const std::vector<MissionData> missions = Active();
+  const double money = UserDataManager::data.money;
+  ASSERT_TRUE(Relaunch());
+  EXPECT_EQ(Rank().level, level);
+  EXPECT_EQ(Rank().completedCount, 0);
+  ASSERT_EQ(Active().size(), missions.size());
+  for (std::size_t i = 0; i < missions.size(); ++i) {
+    EXPECT_EQ(Active()[i].category, missions[i].category) << i;
+    EXPECT_DOUBLE_EQ(Active()[i].goal, missions[i].goal) << i;
+  }
+  EXPECT_DOUBLE_EQ(UserDataManager::data.money, money);
+  EXPECT_EQ(Header().rankInfo->text(), "1");
+}
+
+}  // namespace
