@@ -1,10 +1,12 @@
 #include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <string>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Game/Database/PeriodicRewardDB.h"
@@ -95,8 +97,11 @@ void UIPopopMainPeriodic::OnEnable() {
 
 void UIPopopMainPeriodic::OnConfirm() {
   Engine::Button* button = confirmButton.Get();
-  // The first press takes the reward; a second one in the same frame finds the button off.
-  if (button != nullptr && !button->interactable()) return;
+  // The first press takes the reward; a second one in the same frame finds the button off, or,
+  // when the next reward took the popup at once, lands on a reward the player has not seen.
+  const std::int64_t frame = Engine::Time::FrameCount();
+  if ((button != nullptr && !button->interactable()) || frame == _confirmFrame) return;
+  _confirmFrame = frame;
   if (button != nullptr) button->SetInteractable(false);
   UIPopupMain* popups = PQ::UI::Popop();
   if (popups == nullptr) return;

@@ -2,6 +2,7 @@
 // The popup "Periodic": a reward being received, applied on its confirm. Mode 0 a periodic reward
 // (flying reward, mission reward, rank-up gems), mode 1 gems of a push message (already granted),
 // mode 2 a timed boost of the gem shop or a pack, mode 3 the gems of a bought pack.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,7 @@ class UIPopopMainPeriodic : public Engine::Behaviour {
   void SetIcon(const std::string& key, float scale);
 
   int _mode = 0;
+  std::int64_t _confirmFrame = -1;
   Engine::Subscription _confirm;
 };
 
