@@ -33,6 +33,11 @@
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
+#include "Game/Shell/PQ.h"
+#include "Game/UI/UIMissionProgressCollections.h"
+#include "Game/UI/UIMissionProgress.h"
+#include "Game/UI/UIMainTemplates.h"
+#include "Game/UI/UIHeader.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
 #include "Game/Vorn/VornMain.h"
@@ -93,6 +98,8 @@ class BalanceTest : public Testing::EngineFixture, public ::testing::WithParamIn
   // The game scene on the shipped tables, from the save a new player gets, with every lesson
   // already learned so that saves happen and nothing waits for a lesson.
   BalanceTest() {
+    // The display clones the real header, whose mission buttons the player claims with.
+    P::UI::UIMainTemplates::RegisterAll();
     missions_ = &Add<P::Mission::MissionManager>("Missions");
     database_ = &Add<P::Database::DatabaseMain>("Database");
     database_->LoadDatabase();
@@ -103,7 +110,8 @@ class BalanceTest : public Testing::EngineFixture, public ::testing::WithParamIn
     complex.AddComponent<P::Vorn::VornValueGetter>();
     Add<P::UI::Popop::UIPopupMain>("Popups");
     Add<P::Reward::RewardMain>("Rewards");
-    Add<P::UI::UIMain>("Main Canvas");
+    // As the complex's wake step does in the game scene, which builds the display before the complex.
+    Add<P::UI::UIMain>("Main Canvas").Init();
     Add<P::UI::Page::UIPageRoomMain>("Room Page");
     Engine::GameObject& camera = Engine::GameObject::Create("Camera");
     camera.AddComponent<Engine::Camera>();
@@ -241,15 +249,23 @@ class BalanceTest : public Testing::EngineFixture, public ::testing::WithParamIn
   }
 
   void ClaimMissions(Milestones& reached, int second) {
-    auto& active = UserDataManager::data.mission.activeMissions;
-    for (std::size_t i = 0; i < active.size();) {
-      if (!active[i].IsComplete()) {
-        ++i;
-        continue;
+    // The header's buttons claim a complete mission each; a button claims once a frame.
+    const P::UI::UIHeader* header = P::Shell::PQ::UI::Main()->Header();
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(header->missionProgress);
+    for (int round = 0; round < 3; ++round) {
+      bool any = false;
+      for (const auto& button : header->missionProgress->missionProgress()) {
+        if (!button || !button->gameObject().activeSelf() || !button->data() || !button->data()->IsComplete()) continue;
+        const int before = Rank().completedCount;
+        button->OnButtonClicked();
+        if (Rank().completedCount > before) {
+          reached.claims += 1;
+          any = true;
+        }
       }
-      missions_->ClaimMission(active[i]);
-      missions_->GenerateNewMissionFromSeed();
-      reached.claims += 1;
+      if (!any) break;
+      StepFrame(0.0);
     }
     const int level = Rank().level;
     if (level >= kRankUps || Rank().completedCount < missions_->rank.GetRequiredMission(level)) return;
