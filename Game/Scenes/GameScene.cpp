@@ -5,6 +5,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/EventSystem.h"
+#include "Framework/Package/Localization/LocalizationLoader.h"
+#include "Framework/Package/Localization/LocalizationProvider.h"
 #include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Art/GameArt.h"
 #include "Game/Background/BackgroundTemplates.h"
@@ -67,6 +69,13 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   Camera::CameraRaycaster& caster = cameraObject.AddComponent<Camera::CameraRaycaster>();
 
   Shell::PrefabFactory::GetClone(Background::BackgroundTemplates::SKY_PATH, nullptr);
+
+  // The game's texts (mission descriptions, rank titles), registered as the scene stands up.
+  Engine::GameObject& texts = Engine::GameObject::Create("Texts");
+  texts.SetActive(false);
+  texts.AddComponent<Framework::Localization::LocalizationLoader>().providers = {
+      Framework::Localization::LocalizationProvider::FromResource(TEXT_PROVIDER_PATH)};
+  texts.SetActive(true);
 
   // The display wakes before the complex, which initialises it.
   Engine::GameObject::Create("EventSystem").AddComponent<Engine::EventSystem>();

@@ -1,6 +1,7 @@
 #pragma once
 // The game scene (build index 1) as code: the managers, the complex, the camera with its pager
-// and tap handler, the sky, the owner and the passers-by, the main canvas and the event system.
+// and tap handler, the sky, the owner and the passers-by, the game's texts, the main canvas and
+// the event system.
 // The sync canvas with the time driver is kept across scenes, so it is added only when the
 // process has none yet.
 namespace Engine {
@@ -21,6 +22,8 @@ class GameScene {
   static constexpr float CAMERA_Y = 0.0f;
   static constexpr float CAMERA_Z = -50.0f;
   static constexpr float ORTHOGRAPHIC_SIZE = 7.4f;
+  /// The text provider of the game's own texts.
+  static constexpr const char* TEXT_PROVIDER_PATH = "Localization/Providers/Pyrel";
 
   static void Build(Engine::Scene& scene);
 };

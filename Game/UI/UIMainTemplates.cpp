@@ -17,8 +17,6 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Asset/AssetChanger.h"
-#include "Framework/Package/Localization/LocalizationLoader.h"
-#include "Framework/Package/Localization/LocalizationProvider.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Camera/CameraSideNotification.h"
 #include "Game/UI/Effect/UIEffectCollect.h"
@@ -212,12 +210,6 @@ void BuildHeader(Engine::GameObject& root, const HeaderClips& clips) {
   header.rankProgress = &UIMissionTemplates::BuildRankBar(rank, 10.0f);
   header.missionProgress = &UIMissionTemplates::BuildMissionRow(root, 10.0f);
 
-  // The game's texts (mission descriptions, rank titles) come with the display.
-  Engine::GameObject& texts = Engine::GameObject::Create("Texts", &root.transform());
-  texts.SetActive(false);
-  texts.AddComponent<Framework::Localization::LocalizationLoader>().providers = {
-      Framework::Localization::LocalizationProvider::FromResource(UT::TEXT_PROVIDER_PATH)};
-  texts.SetActive(true);
 }
 
 // One arrow: the button takes taps only through its icon, which takes them only while it points

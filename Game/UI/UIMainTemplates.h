@@ -23,7 +23,6 @@ class UIMainTemplates {
   static constexpr const char* RANK_EMBLEM_ASSET_TYPE = "RankEmblem";
   static constexpr int TAP_SPRITE_COUNT = 5;
   /// The text provider the header's loader registers.
-  static constexpr const char* TEXT_PROVIDER_PATH = "Localization/Providers/Pyrel";
 
   /// Registers the four templates (each once).
   static void RegisterAll();
