@@ -39,7 +39,7 @@ Engine::RectTransform& Decoration(const std::string& name, Engine::GameObject& p
   Engine::GameObject& item = W::Widget(name, panel, {x, 120}, {240, 260});
   D::Sliced(item.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
   D::Picture("Icon", item, {0, 30}, {110, 110}, icon);
-  W::TextWidget("Text", item, {0, -80}, {230, 70}, 30, text);
+  W::TextWidget("Text", item, {0, -80}, {230, 70}, 30, text).SetColor(Art::Palette::Paper);
   return Engine::RectTransform::Of(item);
 }
 
@@ -53,7 +53,7 @@ void BuildPrestige(Engine::GameObject& root) {
   popup.incomeRect = &Decoration("Income", panel, 270, Sprites::ICON_INCOME, "Pendapatan naik");
   popup.previousCap = &D::Ink("Previous Cap", panel, {-200, -130}, {300, 70}, 36);
   popup.nextCap = &D::Ink("Next Cap", panel, {200, -130}, {300, 70}, 36);
-  D::Ink("Description", panel, {0, -220}, {780, 110}, 36, "Naik peringkat mengulang kompleksmu dengan hadiah baru.");
+  D::Ink("Description", panel, {0, -220}, {780, 110}, 36, "Naik peringkat mengulang kompleksmu\ndengan hadiah baru.");
   popup.confirmButton = &D::LabelledButton("Confirm", panel, {0, -380}, {420, 140}, Sprites::BUTTON_GREEN, "Naik Peringkat");
 }
 

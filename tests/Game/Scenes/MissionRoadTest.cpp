@@ -2,7 +2,8 @@
 // game with one rented room and savings, sees the rank's missions in the header and the mission
 // popup, completes and claims them through the header's buttons, fills the rank bar, confirms the
 // prestige and lands at rank 1 with its rewards, new missions, the reset complex and the unlock
-// announcements; after a quit and a relaunch the rank, the missions and the money are kept.
+// announcements; after a quit and a relaunch the rank, the missions and the money are kept, and
+// the quit dialog ends the game with the progress on disk.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +13,9 @@
 #include <vector>
 
 #include "Engine/Backend/SDL/OffscreenCapture.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
@@ -29,6 +32,7 @@
 #include "Game/Tutorial/TutorialMarker.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Popop/Dialog/UIPopopDialogPrestige.h"
+#include "Game/UI/Popop/Dialog/UIPopopDialogQuit.h"
 #include "Game/UI/Popop/Dialog/UIPopopDialogStaff.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
@@ -267,6 +271,10 @@ TEST_F(MissionRoadTest, AReturningPlayerClimbsToRankOneThroughTheMissionsAndKeep
   ASSERT_EQ(Current(), "Prestige Warning");
   auto* warning = Shown<P::UI::Popop::Dialog::UIPopopDialogPrestige>();
   ASSERT_NE(warning, nullptr);
+  if (std::getenv("PYREL_ROAD_CAPTURE") != nullptr) {
+    Engine::OffscreenCapture capture;
+    capture.CaptureToPng(540, 960, std::string(std::getenv("PYREL_ROAD_CAPTURE")) + "-warning.png");
+  }
   const double gemsBefore = UserDataManager::data.gem;
   ASSERT_TRUE(player().Press(warning->yesButton->gameObject()));
   player().Wait(0.6);
@@ -314,6 +322,18 @@ TEST_F(MissionRoadTest, AReturningPlayerClimbsToRankOneThroughTheMissionsAndKeep
   }
   EXPECT_DOUBLE_EQ(UserDataManager::data.money, money);
   EXPECT_EQ(Header().rankInfo->text(), "1");
+
+  // At the root the back key offers to quit; yes quits once the progress is on disk.
+  player().Back();
+  player().Wait(0.6);
+  ASSERT_EQ(Current(), "Quit Game");
+  auto* quit = Shown<P::UI::Popop::Dialog::UIPopopDialogQuit>();
+  ASSERT_NE(quit, nullptr);
+  ASSERT_TRUE(player().Press(quit->yesButton->gameObject()));
+  EXPECT_TRUE(Engine::Application::QuitRequested());
+  Engine::PlayerPrefs::Close();
+  const std::string stored = Engine::PlayerPrefs::GetString("_UserData_");
+  EXPECT_NE(stored.find("\"rank\":{\"completedCount\":0,\"level\":1}"), std::string::npos) << stored.substr(0, 400);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ void BuildSkip(Engine::GameObject& root) {
   Engine::Button& video = D::LabelledButton("Ads Button", panel, {0, -360}, {460, 140}, Sprites::BUTTON_BLUE, "Tonton Video");
   popup.adsButton = &video;
   popup.adsIcon = &Rect(D::Picture("Ads Icon", video.gameObject(), {-250, 40}, {90, 90}, "gacha_ads_badge"));
-  popup.descriptionTexts = {"Selesaikan pembangunan gedung ini sekarang juga dengan permata!",
-                            "Tonton video untuk memangkas sisa waktu pembangunan menjadi setengahnya!"};
+  popup.descriptionTexts = {"Selesaikan pembangunan gedung ini\nsekarang juga dengan permata!",
+                            "Tonton video untuk memangkas sisa\nwaktu pembangunan menjadi setengahnya!"};
 }
 
 void BuildStaff(Engine::GameObject& root) {
@@ -73,18 +73,21 @@ void BuildStaff(Engine::GameObject& root) {
   D::Sliced(now.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
   popup.currentStaff = &D::AssetPicture("Picture", now, {0, 30}, {240, 240}, staff);
   popup.currentLevel = &W::TextWidget("Level", now, {0, -140}, {280, 70}, 40);
+  // Light on the dark cards.
+  popup.currentLevel->SetColor(Art::Palette::Paper);
   D::Picture("Arrow", panel, {0, 150}, {60, 70}, Sprites::BADGE_ARROW);
   Engine::GameObject& next = W::Widget("Next", panel, {210, 150}, {300, 360});
   D::Sliced(next.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
   popup.nextStaff = &D::AssetPicture("Picture", next, {0, 30}, {240, 240}, staff);
   popup.nextLevel = &W::TextWidget("Level", next, {0, -140}, {280, 70}, 40);
+  popup.nextLevel->SetColor(Art::Palette::Paper);
   popup.description = &D::Ink("Description", panel, {0, -130}, {780, 130}, 38);
   Engine::Button& confirm = D::LabelledButton("Confirm", panel, {0, -360}, {460, 150}, Sprites::BUTTON_GREEN, "");
   popup.confirmButton = &confirm;
   D::Picture("Coin", confirm.gameObject(), {-150, 0}, {80, 80}, Sprites::ICON_COIN);
   popup.price = &W::TextWidget("Price", confirm.gameObject(), {40, 0}, {300, 120}, 52);
-  popup.descriptionTexts = {"Rekrut staf pertama untuk mengumpulkan sewa kamar ini secara otomatis!",
-                            "Tingkatkan staf agar pendapatan kamar ini menjadi x[Value]!"};
+  popup.descriptionTexts = {"Rekrut staf pertama untuk mengumpulkan\nsewa kamar ini secara otomatis!",
+                            "Tingkatkan staf agar pendapatan\nkamar ini menjadi x[Value]!"};
 }
 
 Engine::GameObject& Reward(const std::string& name, Engine::GameObject& parent, float x, const char* icon,
@@ -92,7 +95,7 @@ Engine::GameObject& Reward(const std::string& name, Engine::GameObject& parent, 
   Engine::GameObject& reward = W::Widget(name, parent, {x, 0}, {190, 230});
   D::Sliced(reward.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
   D::Picture("Icon", reward, {0, 30}, {120, 120}, icon);
-  W::TextWidget("Text", reward, {0, -75}, {180, 60}, 30, text);
+  W::TextWidget("Text", reward, {0, -75}, {180, 60}, 30, text).SetColor(Art::Palette::Paper);
   return reward;
 }
 
@@ -102,7 +105,7 @@ void BuildPrestige(Engine::GameObject& root) {
   auto& popup = root.AddComponent<UIPopopDialogPrestige>();
   D::Title(panel, height, "Naik Peringkat?");
   D::Ink("Warning", panel, {0, 250}, {780, 200}, 38,
-         "Semua gedung, kamar dan uangmu akan diulang dari awal. Penghuni dan fasilitas tetap milikmu.");
+         "Semua gedung, kamar dan uangmu akan\ndiulang dari awal. Penghuni dan\nfasilitas tetap milikmu.");
   Engine::GameObject& rewards = W::Widget("Rewards", panel, {0, -20}, {840, 240});
   popup.rankReward = &Reward("Rank Reward", rewards, -315, Sprites::ICON_RANK, "Peringkat");
   popup.incomeReward = &Reward("Income Reward", rewards, -105, Sprites::ICON_INCOME, "Pendapatan");
@@ -118,7 +121,7 @@ void BuildPurchase(Engine::GameObject& root) {
   auto& popup = root.AddComponent<UIPopopDialogPurchase>();
   D::Title(panel, height, "Permata Kurang");
   D::Picture("Gem", panel, {0, 110}, {180, 180}, Sprites::ICON_GEM);
-  D::Ink("Description", panel, {0, -70}, {760, 130}, 40, "Permatamu tidak cukup. Beli permata sekarang?");
+  D::Ink("Description", panel, {0, -70}, {760, 130}, 40, "Permatamu tidak cukup.\nBeli permata sekarang?");
   popup.buyButton = &D::LabelledButton("Buy", panel, {0, -270}, {460, 140}, Sprites::BUTTON_GREEN, "Beli Permata");
 }
 

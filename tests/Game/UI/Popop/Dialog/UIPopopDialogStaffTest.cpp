@@ -53,7 +53,7 @@ TEST_F(UIPopopDialogStaffTest, TheFirstHireShowsTheLockedStaffAndPaysTheExactPri
   OpenFromRoom(kFirstStaffPrice);
   EXPECT_EQ(TextOf(kStaff, "Panel/Current/Level"), "Terkunci");
   EXPECT_EQ(TextOf(kStaff, "Panel/Next/Level"), "<size=40>Lv</size>1");
-  EXPECT_EQ(TextOf(kStaff, "Panel/Description"), "Rekrut staf pertama untuk mengumpulkan sewa kamar ini secara otomatis!");
+  EXPECT_EQ(TextOf(kStaff, "Panel/Description"), "Rekrut staf pertama untuk mengumpulkan\nsewa kamar ini secara otomatis!");
   EXPECT_EQ(TextOf(kStaff, "Panel/Confirm/Price"), "2.00 rb");
   ASSERT_TRUE(ButtonOf(kStaff, "Panel/Confirm")->interactable());
 
@@ -118,7 +118,7 @@ TEST_F(UIPopopDialogStaffTest, AHiredRoomShowsItsStaffLevelAndMultiplier) {
   EXPECT_EQ(TextOf(kStaff, "Panel/Current/Level"), "<size=30>Lv</size>1");
   EXPECT_EQ(TextOf(kStaff, "Panel/Next/Level"), "<size=40>Lv</size>2");
   // `incomeMultiplier` of the shipped Staff row 1 (level 2).
-  EXPECT_EQ(TextOf(kStaff, "Panel/Description"), "Tingkatkan staf agar pendapatan kamar ini menjadi x2!");
+  EXPECT_EQ(TextOf(kStaff, "Panel/Description"), "Tingkatkan staf agar pendapatan\nkamar ini menjadi x2!");
   EXPECT_EQ(TextOf(kStaff, "Panel/Confirm/Price"), "40.00 rb");
 }
 
