@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <sstream>
 
 #include "Engine/Render/ClipEventHandlers.h"
 #include "Framework/Package/Advertisement/AdType.h"
@@ -11,6 +10,7 @@
 #include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Times/TimesMain.h"
+#include "Game/UI/Popop/PopupTexts.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
@@ -19,6 +19,9 @@
 namespace Halvex::Vadozu::Pyrel::UI::Popop::Dialog {
 
 namespace {
+
+constexpr auto SetText = PopupTexts::SetText;
+constexpr auto NumberText = PopupTexts::NumberText;
 
 using Shell::PQ;
 using UserData::UserDataManager;
@@ -37,21 +40,11 @@ void SetShown(const Engine::Ref<Engine::Button>& button, bool shown) {
   if (Engine::Button* target = button.Get()) target->gameObject().SetActive(shown);
 }
 
-void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (Engine::Text* target = label.Get()) target->SetText(text);
-}
-
 void ResetDecoration(const Engine::Ref<Engine::RectTransform>& rect) {
   if (Engine::RectTransform* target = rect.Get()) {
     target->transform().SetLocalScale(Engine::Vector3::One());
     target->transform().SetLocalEulerAngles({});
   }
-}
-
-std::string NumberText(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
 }
 
 }  // namespace

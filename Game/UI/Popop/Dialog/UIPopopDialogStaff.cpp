@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <sstream>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Image.h"
@@ -13,6 +12,7 @@
 #include "Game/Shell/PQ.h"
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/Tutorial/TutorialMarker.h"
+#include "Game/UI/Popop/PopupTexts.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/RoomProgress.h"
 #include "Game/UserData/UserDataManager.h"
@@ -20,6 +20,9 @@
 namespace Halvex::Vadozu::Pyrel::UI::Popop::Dialog {
 
 namespace {
+
+constexpr auto SetText = PopupTexts::SetText;
+constexpr auto NumberText = PopupTexts::NumberText;
 
 using Shell::PQ;
 
@@ -29,10 +32,6 @@ constexpr int kNextLevelLargeSize = 40;
 Room::RoomMain* ContextRoom() {
   const UIPopupMain* popups = PQ::UI::Popop();
   return popups != nullptr ? popups->room.Get() : nullptr;
-}
-
-void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (Engine::Text* target = label.Get()) target->SetText(text);
 }
 
 void Pose(Engine::Component* part, float scale, float roll) {
@@ -49,12 +48,6 @@ void ShowStaff(const Engine::Ref<Framework::Asset::AssetChanger>& changer, int l
   if (Engine::Image* image = target->GetImage()) {
     image->SetColor(image->sprite() != nullptr ? Engine::Color::White() : Engine::Color{1, 1, 1, 0});
   }
-}
-
-std::string NumberText(double value) {
-  std::ostringstream text;
-  text << value;
-  return text.str();
 }
 
 std::string Replaced(std::string text, const std::string& key, const std::string& value) {

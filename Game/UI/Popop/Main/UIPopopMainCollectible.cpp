@@ -12,6 +12,7 @@
 #include "Game/Database/TenantGenderType.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/Main/CardLevelRule.h"
+#include "Game/UI/Popop/PopupTexts.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornValueGetter.h"
@@ -20,16 +21,14 @@ namespace Halvex::Vadozu::Pyrel::UI::Popop::Main {
 
 namespace {
 
+constexpr auto SetText = PopupTexts::SetText;
+
 using UserData::UserDataManager;
 
 constexpr const char* POPUP_ID = "New Collectible";
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (Engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
-void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (Engine::Text* target = label.Get()) target->SetText(text);
 }
 
 void SetSprite(const Engine::Ref<Engine::Image>& image, std::shared_ptr<const Engine::Sprite> sprite) {

@@ -13,6 +13,7 @@
 #include "Game/Reward/RewardMain.h"
 #include "Game/Shell/Formatter.h"
 #include "Game/Shell/PQ.h"
+#include "Game/UI/Popop/PopupTexts.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
 
@@ -20,12 +21,10 @@ namespace Halvex::Vadozu::Pyrel::UI::Popop::Main {
 
 namespace {
 
+constexpr auto SetText = PopupTexts::SetText;
+
 using Database::RewardType;
 using Shell::PQ;
-
-void SetText(const Engine::Ref<Engine::Text>& label, const std::string& text) {
-  if (Engine::Text* shown = label.Get()) shown->SetText(text);
-}
 
 std::string GemText(double amount) {
   const double whole = static_cast<double>(static_cast<long long>(amount));
