@@ -8,6 +8,7 @@
 #include "Framework/Package/Analytic/AnalyticManager.h"
 #include "Framework/Package/Analytic/UserProperties.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Game/Analytics/AnalyticsCustomPayload.h"
 #include "Game/UserData/UserDataManager.h"
 
 namespace Halvex::Vadozu::Pyrel::Analytics {
@@ -85,5 +86,44 @@ void AnalyticsMain::TrackCount(const std::string& eventName, nlohmann::json valu
 }
 
 void AnalyticsMain::TrackFunnel(const std::string& name) { QVR::Analytic().TrackEvent("ftue." + name); }
+
+void AnalyticsMain::TrackReward(int id, PayloadPeriodicAction action) {
+  Framework::Analytic::EventPayload payload = AnalyticsCustomPayload::PopulateRewardPayload(id, action);
+  const char* name = action == PayloadPeriodicAction::Appear    ? "appear"
+                     : action == PayloadPeriodicAction::Clicked ? "clicked"
+                                                                : "accepted";
+  QVR::Analytic().TrackEvent(std::string("game.periodic.") + name, payload);
+  if (action == PayloadPeriodicAction::Accepted) {
+    TrackProperty("user.freeRewardAccepted", UserData::UserDataManager::data.analytics.count.rewardFreeAccepted);
+  }
+}
+
+void AnalyticsMain::TrackAdsReward(PayloadRewardType type, bool accepted) {
+  Framework::Analytic::EventPayload payload = AnalyticsCustomPayload::PopulateAdsRewardPayload(type, accepted);
+  QVR::Analytic().TrackEvent("game.periodic." + GetPeriodicString(type) + (accepted ? ".accepted" : ".rejected"), payload);
+  if (!accepted) return;
+  int& count = UserData::UserDataManager::data.analytics.count.rewardAdsAccepted;
+  count += 1;
+  TrackProperty("user.adsRewardAccepted", count);
+}
+
+void AnalyticsMain::TrackGameShop(int id) {
+  Framework::Analytic::EventPayload payload = AnalyticsCustomPayload::PopulateShopPayload(id);
+  QVR::Analytic().TrackEvent("game.shop.buy", payload);
+}
+
+std::string AnalyticsMain::GetPeriodicString(PayloadRewardType type) {
+  switch (type) {
+    case PayloadRewardType::GoldX:
+      return "gold";
+    case PayloadRewardType::GemX:
+      return "gem";
+    case PayloadRewardType::BoostX:
+    case PayloadRewardType::BoostY:
+      return "boost";
+  }
+  // A number outside the enumeration has no member name to shorten.
+  return std::to_string(static_cast<int>(type));
+}
 
 }  // namespace Halvex::Vadozu::Pyrel::Analytics

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Game/Analytics/AnalyticsBasicPayload.h"
+#include "Game/Analytics/PayloadPeriodicAction.h"
+#include "Game/Analytics/PayloadRewardType.h"
 #include "Game/Template/Singleton.h"
 
 namespace Halvex::Vadozu::Pyrel::Analytics {
@@ -21,6 +23,16 @@ class AnalyticsMain : public Template::Singleton<AnalyticsMain> {
   void TrackCount(const std::string& eventName, nlohmann::json value);
   /// "ftue." + name without payload.
   void TrackFunnel(const std::string& name);
+  /// "game.periodic." + the action in lower case, with the reward payload; an accepted free
+  /// reward also sets "user.freeRewardAccepted".
+  void TrackReward(int id, PayloadPeriodicAction action);
+  /// "game.periodic." + the kind + ".accepted" or ".rejected"; an accepted one is counted and
+  /// sets "user.adsRewardAccepted".
+  void TrackAdsReward(PayloadRewardType type, bool accepted);
+  /// "game.shop.buy" with the item's buy count.
+  void TrackGameShop(int id);
+  /// The type's name without its last letter, in lower case: "gold", "gem", "boost".
+  static std::string GetPeriodicString(PayloadRewardType type);
 
  protected:
   /// A second instance removes itself; the first is kept across scene loads.

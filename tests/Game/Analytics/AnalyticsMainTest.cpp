@@ -106,7 +106,7 @@ TEST_F(AnalyticsMainTest, TheFirstFrameCountsTheSessionAndASecondCopyRemovesItse
   EXPECT_EQ(Halvex::Vadozu::Pyrel::Shell::PQ::Analytics(), analytics_);
 }
 
-TEST_F(AnalyticsMainTest, BeforeAnyIncomeTheProfitIsMinusInfinity) {
+TEST_F(AnalyticsMainTest, EveryNumberOfThePayloadIsFiniteBeforeAnyIncome) {
   UserDataManager::data.totalIncome = 0;
   analytics_->TrackFunnel("startTutorial");
   const auto events = NewEvents();
@@ -114,8 +114,105 @@ TEST_F(AnalyticsMainTest, BeforeAnyIncomeTheProfitIsMinusInfinity) {
   ASSERT_TRUE(events.front().data);
   const auto& data = *events.front().data;
   ASSERT_NE(Find(data, "totalProfit"), nullptr);
-  const double profit = std::get<double>(*Find(data, "totalProfit"));
-  EXPECT_TRUE(std::isinf(profit) && profit < 0);
+  EXPECT_EQ(std::get<double>(*Find(data, "totalProfit")), 0.0) << "log10 of no income is sent as 0";
+  for (const auto& [key, value] : data) {
+    if (const double* number = std::get_if<double>(&value)) {
+      EXPECT_TRUE(std::isfinite(*number)) << key;
+    }
+  }
+}
+
+// One reward or shop event as the service records it: its name and the fields the game adds.
+struct RewardEventCase {
+  const char* name;
+  std::function<void(AnalyticsMain&)> send;
+  std::string expectedName;
+  std::vector<std::pair<std::string, std::int64_t>> expectedFields;
+};
+
+void PrintTo(const RewardEventCase& c, std::ostream* os) { *os << c.name; }
+
+class AnalyticsRewardEventTest : public AnalyticsMainTest, public ::testing::WithParamInterface<RewardEventCase> {
+ protected:
+  AnalyticsRewardEventTest() {
+    auto& count = UserDataManager::data.analytics.count;
+    count.rewardAppear = 4;
+    count.rewardClicked = 2;
+    count.rewardFreeAccepted = 1;
+    count.shopBuyCount[3] = 1;
+    UserDataManager::data.analytics.boostReward = {2, 5};
+  }
+};
+
+TEST_P(AnalyticsRewardEventTest, CountsItsActionOnceAndSendsTheCounts) {
+  const RewardEventCase& c = GetParam();
+  c.send(*analytics_);
+  const auto events = NewEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events.front().name, c.expectedName);
+  ASSERT_TRUE(events.front().data);
+  for (const auto& [key, expected] : c.expectedFields) {
+    const EventValue* value = Find(*events.front().data, key);
+    ASSERT_NE(value, nullptr) << key;
+    EXPECT_EQ(*value, EventValue(expected)) << key;
+  }
+  EXPECT_NE(Find(*events.front().data, "totalProfit"), nullptr) << "the economy totals ride along";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnalyticsRewardEventTest,
+    ::testing::Values(
+        RewardEventCase{"Appear",
+                        [](AnalyticsMain& a) { a.TrackReward(0, Halvex::Vadozu::Pyrel::Analytics::PayloadPeriodicAction::Appear); },
+                        "game.periodic.appear",
+                        {{"rewardID", 0}, {"rewardAppearCount", 5}, {"rewardClickedCount", 2}, {"rewardAcceptedCount", 1}}},
+        RewardEventCase{"Clicked",
+                        [](AnalyticsMain& a) { a.TrackReward(0, Halvex::Vadozu::Pyrel::Analytics::PayloadPeriodicAction::Clicked); },
+                        "game.periodic.clicked",
+                        {{"rewardID", 0}, {"rewardAppearCount", 4}, {"rewardClickedCount", 3}, {"rewardAcceptedCount", 1}}},
+        RewardEventCase{"Accepted",
+                        [](AnalyticsMain& a) { a.TrackReward(7, Halvex::Vadozu::Pyrel::Analytics::PayloadPeriodicAction::Accepted); },
+                        "game.periodic.accepted",
+                        {{"rewardID", 7}, {"rewardAppearCount", 4}, {"rewardClickedCount", 2}, {"rewardAcceptedCount", 2}}},
+        RewardEventCase{"TapBoostVideoAccepted",
+                        [](AnalyticsMain& a) { a.TrackAdsReward(Halvex::Vadozu::Pyrel::Analytics::PayloadRewardType::BoostY, true); },
+                        "game.periodic.boost.accepted",
+                        {{"boostAcceptedCount", 3}, {"boostRejectedCount", 5}}},
+        RewardEventCase{"GoldVideoRejected",
+                        [](AnalyticsMain& a) { a.TrackAdsReward(Halvex::Vadozu::Pyrel::Analytics::PayloadRewardType::GoldX, false); },
+                        "game.periodic.gold.rejected",
+                        {{"goldAcceptedCount", 0}, {"goldRejectedCount", 1}}},
+        RewardEventCase{"ShopItemBoughtAgain", [](AnalyticsMain& a) { a.TrackGameShop(3); }, "game.shop.buy",
+                        {{"itemID", 3}, {"buyCount", 2}}},
+        RewardEventCase{"ShopItemBoughtFirst", [](AnalyticsMain& a) { a.TrackGameShop(4); }, "game.shop.buy",
+                        {{"itemID", 4}, {"buyCount", 1}}}),
+    [](const ::testing::TestParamInfo<RewardEventCase>& info) { return std::string(info.param.name); });
+
+TEST_F(AnalyticsMainTest, AnAcceptedVideoIsCountedInTheSaveAndARejectedOneIsNot) {
+  using Halvex::Vadozu::Pyrel::Analytics::PayloadRewardType;
+  analytics_->TrackAdsReward(PayloadRewardType::GemX, false);
+  EXPECT_EQ(UserDataManager::data.analytics.count.rewardAdsAccepted, 0);
+  analytics_->TrackAdsReward(PayloadRewardType::GemX, true);
+  analytics_->TrackAdsReward(PayloadRewardType::BoostX, true);
+  EXPECT_EQ(UserDataManager::data.analytics.count.rewardAdsAccepted, 2);
+  EXPECT_EQ(UserDataManager::data.analytics.gemReward.accepted, 1);
+  EXPECT_EQ(UserDataManager::data.analytics.gemReward.rejected, 1);
+  EXPECT_EQ(UserDataManager::data.analytics.boostReward.accepted, 1);
+  // A number that names no kind sends an empty payload and counts nothing.
+  analytics_->TrackAdsReward(static_cast<PayloadRewardType>(5), true);
+  const auto events = NewEvents();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events.back().name, "game.periodic.5.accepted");
+  ASSERT_TRUE(events.back().data);
+  EXPECT_EQ(Find(*events.back().data, "5AcceptedCount"), nullptr);
+}
+
+TEST(AnalyticsPeriodicStringTest, NamesEachKindWithoutItsLastLetter) {
+  using Halvex::Vadozu::Pyrel::Analytics::PayloadRewardType;
+  EXPECT_EQ(AnalyticsMain::GetPeriodicString(PayloadRewardType::GoldX), "gold");
+  EXPECT_EQ(AnalyticsMain::GetPeriodicString(PayloadRewardType::GemX), "gem");
+  EXPECT_EQ(AnalyticsMain::GetPeriodicString(PayloadRewardType::BoostX), "boost");
+  EXPECT_EQ(AnalyticsMain::GetPeriodicString(PayloadRewardType::BoostY), "boost");
 }
 
 }  // namespace
