@@ -13,6 +13,7 @@
 #include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
+#include "Game/UI/Popop/Main/UIOfflineTemplates.h"
 #include "Game/UI/Popop/Main/UIPeriodicTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
@@ -40,6 +41,7 @@ void MainCanvasTemplate::Register() {
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
   Popop::Main::UIPeriodicTemplates::Register();
+  Popop::Main::UIOfflineTemplates::Register();
   Mission::MissionTemplates::Register();
   Popop::Dialog::UIDialogTemplates::Register();
   Popop::UIRankTemplates::Register();

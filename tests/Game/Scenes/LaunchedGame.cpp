@@ -1,11 +1,13 @@
 #include "tests/Game/Scenes/LaunchedGame.h"
 
 #include <memory>
+#include <new>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Button.h"
+#include "Framework/Package/Time/TimeManager.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Room/RoomUI.h"
@@ -40,7 +42,17 @@ bool LaunchedGame::Relaunch(int width, int height) {
   P::UserData::UserDataManager::data = P::UserData::VornProgress{};
   P::Database::DatabaseMain::isLoaded = false;
   P::Times::TimesMain::hasCollectOffline = false;
+  ResetTrustedClock();
   return Launch(width, height);
+}
+
+void LaunchedGame::ResetTrustedClock() {
+  // The time service lives for the process and is started once; a new process starts it again
+  // from its cache, so the clock synchronises anew and follows the device clock. Its per-frame
+  // driver went with the old engine.
+  Halvex::Framework::Time::TimeManager& time = Halvex::Framework::Time::TimeManager::Instance();
+  time.~TimeManager();
+  new (&time) Halvex::Framework::Time::TimeManager();
 }
 
 P::Room::RoomMain& LaunchedGame::Room0() { return *P::Shell::PQ::Vorn::Main()->GetRoom(0, 0); }

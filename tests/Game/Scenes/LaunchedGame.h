@@ -27,6 +27,8 @@ class LaunchedGame : public EngineFixture {
   Engine::ScriptedPlayer& player() { return *player_; }
 
  private:
+  static void ResetTrustedClock();
+
   std::unique_ptr<Engine::ScriptedPlayer> player_;
 };
 
