@@ -102,12 +102,11 @@ void RewardMain::StartEffect(const Database::PeriodicRewardDB& reward, bool shop
       break;
     case RewardType::IncomeMultiplier:
       slot = shopItem ? 0 : 1;
-      // Restarting a running slot keeps its multiplier once.
-      if (!_currentEffects[static_cast<std::size_t>(slot)].isActive) bonusEffect.income *= static_cast<float>(reward.value);
+      ApplyFactor(bonusEffect.income, _currentEffects[static_cast<std::size_t>(slot)], static_cast<float>(reward.value));
       break;
     case RewardType::TapSpeedMultiplier:
       slot = shopItem ? 2 : 3;
-      if (!_currentEffects[static_cast<std::size_t>(slot)].isActive) bonusEffect.tapSpeed *= static_cast<float>(reward.value);
+      ApplyFactor(bonusEffect.tapSpeed, _currentEffects[static_cast<std::size_t>(slot)], static_cast<float>(reward.value));
       break;
     default:
       break;
@@ -147,6 +146,18 @@ void RewardMain::StartEffect(const Database::PeriodicRewardDB& reward, bool shop
     PopIndicator(slot);
     SetIndicatorText(slot, effect.duration - 1);
   }
+}
+
+void RewardMain::ApplyFactor(float& multiplier, const RewardEffect& slot, float value) {
+  if (!slot.isActive) {
+    multiplier *= value;
+    return;
+  }
+  // A running slot restarted with the same value keeps its factor once; with another value the
+  // old factor goes first, so the multiplier holds the new one alone.
+  if (slot.value == value) return;
+  if (slot.value != 0.0f) multiplier /= slot.value;
+  multiplier *= value;
 }
 
 void RewardMain::ContinueEffect(const Database::ShopDB& shop, float restDuration) {

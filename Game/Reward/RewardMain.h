@@ -62,6 +62,8 @@ class RewardMain : public Template::Singleton<RewardMain> {
   void Start() override;
 
  private:
+  /// Multiplies in the factor of a slot being started or restarted.
+  static void ApplyFactor(float& multiplier, const RewardEffect& slot, float value);
   static bool IsIncomeSlot(int slot) { return slot < 2; }
   static bool IsShopSlot(int slot) { return slot % 2 == 0; }
   /// The other slot of the same kind.

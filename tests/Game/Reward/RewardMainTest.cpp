@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
 #include "Engine/Render/ParticleSystem.h"
@@ -90,6 +93,42 @@ TEST_F(RewardBoostTest, BoostsMultiplyOncePerSlotAndEndingOneRestoresTheOther) {
   EXPECT_FLOAT_EQ(rewards_.bonusEffect.income, 2);
   EXPECT_TRUE(rewards_.currentEffects()[0].isActive);
 }
+
+// A running slot started again with another value: the multiplier holds the new factor alone,
+// and once that slot ends, nothing of either factor is left.
+struct RestartCase {
+  const char* name;
+  RewardType type;
+  bool shopItem;
+  double first;
+  double second;
+  float expected;
+};
+
+void PrintTo(const RestartCase& c, std::ostream* os) { *os << c.name; }
+
+class RewardRestartTest : public RewardBoostTest, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(RewardRestartTest, TheNewValueReplacesTheOldFactor) {
+  const RestartCase& c = GetParam();
+  const int id = c.shopItem ? 10 : 3;
+  if (c.shopItem) UserDataManager::data.effects[id] = 600;
+  rewards_.StartEffect(Boost(id, c.type, c.first, 600), c.shopItem);
+  rewards_.StartEffect(Boost(id, c.type, c.second, 600), c.shopItem);
+  const bool income = c.type == RewardType::IncomeMultiplier;
+  const float& multiplier = income ? rewards_.bonusEffect.income : rewards_.bonusEffect.tapSpeed;
+  EXPECT_FLOAT_EQ(multiplier, c.expected);
+  rewards_.ReduceRewardDuration(600);
+  EXPECT_FLOAT_EQ(multiplier, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RewardRestartTest,
+    ::testing::Values(RestartCase{"WonIncomeThreeThenTwo", RewardType::IncomeMultiplier, false, 3, 2, 2.0f},
+                      RestartCase{"WonIncomeTwoThenThree", RewardType::IncomeMultiplier, false, 2, 3, 3.0f},
+                      RestartCase{"WonIncomeTwiceTwo", RewardType::IncomeMultiplier, false, 2, 2, 2.0f},
+                      RestartCase{"BoughtTapTwoThenThree", RewardType::TapSpeedMultiplier, true, 2, 3, 3.0f}),
+    [](const ::testing::TestParamInfo<RestartCase>& info) { return std::string(info.param.name); });
 
 TEST_F(RewardBoostTest, OfflineSecondsPastABoughtBoostEndItAndDropItsSaveEntry) {
   UserDataManager::data.effects[10] = 3600;
