@@ -154,6 +154,12 @@ void TimesMain::CollectOfflineIncome(double multiplier) {
   UserDataManager::Save(false);
 }
 
+void TimesMain::ShowAdsCover(bool shown) {
+  if (TimesMain* times = PQ::Times()) {
+    if (Engine::GameObject* cover = times->adsCover.Get()) cover->SetActive(shown);
+  }
+}
+
 void TimesMain::StampAndSave() {
   const auto& time = Framework::Core::QVR::Time();
   UserDataManager::data.lastOnline = time.Synchronizer() != nullptr ? time.Now() : 0;

@@ -35,6 +35,8 @@ class TimesMain : public Template::Singleton<TimesMain> {
   void OnChangeSyncState(Framework::Time::TimeSyncState state);
   /// Pays the offline income waiting for the popup, times `multiplier`, once.
   void CollectOfflineIncome(double multiplier);
+  /// Shows or hides the running driver's cover for a rewarded video being requested.
+  static void ShowAdsCover(bool shown);
 
  protected:
   void Awake() override;

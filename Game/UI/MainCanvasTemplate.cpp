@@ -11,6 +11,7 @@
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Page/UIPageMainTemplates.h"
 #include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
+#include "Game/UI/Popop/Dialog/UIPeriodicDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
 #include "Game/UI/Popop/Main/UIOfflineTemplates.h"
@@ -44,6 +45,7 @@ void MainCanvasTemplate::Register() {
   Popop::Main::UIOfflineTemplates::Register();
   Mission::MissionTemplates::Register();
   Popop::Dialog::UIDialogTemplates::Register();
+  Popop::Dialog::UIPeriodicDialogTemplates::Register();
   Popop::UIRankTemplates::Register();
   Popop::UIPopupTemplates::RegisterAll();
   Engine::ObjectTemplate::Register(path, [](Engine::GameObject& root) {

@@ -12,6 +12,7 @@
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Core/SettingsAsset.h"
+#include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Shell/BackButtonHandler.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PyrelDebug.h"
@@ -315,6 +316,12 @@ bool UIPopupMain::IsPlayingMainAnimation(const Engine::Animation* animation) {
 
 void UIPopupMain::OnPopUpClose() {
   if (!lastPopop) return;
+  if (*lastPopop == "Periodic Confirmation" && descriptionIndex == 0 && reward && reward->rewardType == 1) {
+    // The player turned the video offer down.
+    if (Analytics::AnalyticsMain* analytics = PQ::Analytics()) {
+      analytics->TrackAdsReward(static_cast<Analytics::PayloadRewardType>(reward->effectType), false);
+    }
+  }
   _isPopupActive = false;
   OnPopupCloseEvent.Invoke();
 }

@@ -9,6 +9,7 @@
 #include "Engine/Core/Time.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Game/Analytics/AnalyticsMain.h"
 #include "Game/Database/PeriodicRewardDB.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Shell/Formatter.h"
@@ -107,6 +108,9 @@ void UIPopopMainPeriodic::OnConfirm() {
   bool closingSound = false;
   Reward::RewardMain* rewards = PQ::Rewards();
   if (_mode == 0 && popups->reward) {
+    if (Analytics::AnalyticsMain* analytics = PQ::Analytics()) {
+      analytics->TrackReward(popups->reward->id, Analytics::PayloadPeriodicAction::Accepted);
+    }
     if (popups->reward->effectType == RewardType::AmountOfGem) popups->ShowGemPopUp(true, 1.0f);
     if (rewards != nullptr) rewards->StartEffect(*popups->reward, false);
     closingSound = popups->reward->effectType > RewardType::AmountOfGem;
