@@ -11,6 +11,7 @@
 #include "Game/Art/WorldBuildingArt.h"
 #include "Game/Art/WorldPropertyArt.h"
 #include "Game/Art/WorldRoomArt.h"
+#include "Game/Art/WorldRewardArt.h"
 #include "Game/Art/WorldSiteArt.h"
 #include "Game/Art/WorldSprites.h"
 #include "Game/Database/DatabaseMain.h"
@@ -34,6 +35,7 @@ void WorldArt::Register() {
   WorldRoomArt::Register();
   WorldPropertyArt::Register();
   WorldSiteArt::Register();
+  WorldRewardArt::Register();
 }
 
 void WorldArt::Provide() {

@@ -82,6 +82,14 @@ std::shared_ptr<const Engine::Sprite> WS::Scaffold() {
   static const auto sprite = Make(SCAFFOLD, {4.4f, 3.1f}, {0.5f, 0.05f});
   return sprite;
 }
+std::shared_ptr<const Engine::Sprite> WS::CarrierReady() {
+  static const auto sprite = Make(CARRIER_READY, {7.6f, 9.5f});
+  return sprite;
+}
+std::shared_ptr<const Engine::Sprite> WS::CarrierTaken() {
+  static const auto sprite = Make(CARRIER_TAKEN, {7.6f, 9.5f});
+  return sprite;
+}
 std::shared_ptr<const Engine::Sprite> WS::BoosterGem() {
   static const auto sprite = Make(BOOSTER_GEM, {0.6f, 0.6f});
   return sprite;

@@ -24,6 +24,8 @@ struct WorldSprites {
   static constexpr const char* BOOSTER_GEM = "site_booster_gem";
   static constexpr const char* BOOSTER_ADS = "site_booster_ads";
   static constexpr const char* FINISH = "site_finish";
+  static constexpr const char* CARRIER_READY = "reward_carrier";
+  static constexpr const char* CARRIER_TAKEN = "reward_carrier_taken";
   /// Families: "diorama_<building id + 1>.<figure>", "property_<id>".
   static constexpr const char* DIORAMA_PREFIX = "diorama_";
   static constexpr const char* PROPERTY_PREFIX = "property_";
@@ -61,6 +63,9 @@ struct WorldSprites {
   static std::shared_ptr<const Engine::Sprite> BoosterGem();
   static std::shared_ptr<const Engine::Sprite> BoosterAds();
   static std::shared_ptr<const Engine::Sprite> Finish();
+  /// The flying reward before and after its tap, sized for its object's scale of 0.17.
+  static std::shared_ptr<const Engine::Sprite> CarrierReady();
+  static std::shared_ptr<const Engine::Sprite> CarrierTaken();
   /// Figure `figure` of building `buildingId`'s diorama.
   static std::shared_ptr<const Engine::Sprite> Diorama(int buildingId, int figure);
   /// Prop `id` (1 to 24), sized to what it shows.

@@ -10,6 +10,7 @@
 #include "Game/Character/CharacterOwner.h"
 #include "Game/Character/CharacterTenant.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Reward/RewardCarrier.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
@@ -37,9 +38,12 @@ void CameraRaycaster::CheckRaycast(Engine::Vector3 position) {
     if (popup->lastPopop.has_value()) return;
     if (UI::Popop::UIPopupMain::IsPlayingMainAnimation(popup->OverlayAnimation.Get())) return;
   }
+  auto* carrier = RaycastToPointer<Reward::RewardCarrier>(position, RAYCAST_LAYER);
   auto* site = RaycastToPointer<Vorn::VornBuildingConstruct>(position, RAYCAST_LAYER);
   auto* booster = RaycastToPointer<Vorn::VornBooster>(position, RAYCAST_LAYER);
-  if (site != nullptr && !site->isBuilt()) {
+  if (carrier != nullptr) {
+    if (carrier->IsRaycasted()) return;
+  } else if (site != nullptr && !site->isBuilt()) {
     if (site->IsRaycasted()) return;
   } else if (booster != nullptr) {
     if (booster->IsRaycasted()) return;

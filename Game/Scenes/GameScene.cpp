@@ -16,6 +16,7 @@
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Reward/RewardMain.h"
+#include "Game/Reward/RewardTemplates.h"
 #include "Game/Room/PropertyPool.h"
 #include "Game/Scenes/ComplexConfigurator.h"
 #include "Game/Shell/BackButtonHandler.h"
@@ -47,6 +48,7 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   Times::TimesTemplates::RegisterAll();
   Background::BackgroundTemplates::RegisterAll();
   Character::CharacterTemplates::RegisterAll();
+  Reward::RewardTemplates::Register();
 
   // Managers first: the complex and the display find them as they wake. A database kept from
   // the loading scene wins over this one, which then removes itself.
@@ -86,6 +88,8 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   complex.AddComponent<Vorn::VornModifier>();
   complex.AddComponent<Vorn::VornValueGetter>();
   complex.AddComponent<ComplexConfigurator>();
+
+  Shell::PrefabFactory::GetClone(Reward::RewardTemplates::CARRIER_PATH, nullptr);
 
   Engine::GameObject& figures = Engine::GameObject::Create("Figures");
   Character::CharacterTemplates::PlaceFigures(&figures.transform(), &caster);

@@ -68,6 +68,18 @@ class DialogWidgets {
     return image;
   }
 
+  /// The dark plate of a reward: its icon by `assetType` above its light text.
+  static Engine::GameObject& RewardPlate(Engine::GameObject& panel, const std::string& assetType,
+                                         Engine::Ref<Framework::Asset::AssetChanger>& icon,
+                                         Engine::Ref<Engine::Text>& text) {
+    Engine::GameObject& plate = W::Widget("Plate", panel, {0, 110}, {560, 420});
+    Sliced(plate.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
+    icon = &AssetPicture("Icon", plate, {0, 80}, {130, 130}, assetType);
+    text = &W::TextWidget("Reward", plate, {0, -100}, {540, 190}, 48);
+    text->SetColor(Art::Palette::Paper);
+    return plate;
+  }
+
   /// A picture that shows the sprite registered under `assetType` and the value set later.
   static Framework::Asset::AssetChanger& AssetPicture(const std::string& name, Engine::GameObject& parent,
                                                       Engine::Vector2 position, Engine::Vector2 size,

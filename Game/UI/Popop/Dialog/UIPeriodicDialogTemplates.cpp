@@ -20,10 +20,7 @@ void Build(Engine::GameObject& root) {
   popup.header = &D::Title(panel, height, "");
   popup.headerTexts = {"Hadiah Video", "Beli Item"};
 
-  Engine::GameObject& plate = W::Widget("Plate", panel, {0, 110}, {520, 420});
-  D::Sliced(plate.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
-  popup.sprite = &D::AssetPicture("Icon", plate, {0, 60}, {130, 130}, Main::UIPopopMainPeriodic::ICON_ASSET_TYPE);
-  popup.reward = &W::TextWidget("Reward", plate, {0, -120}, {500, 130}, 48);
+  D::RewardPlate(panel, Main::UIPopopMainPeriodic::ICON_ASSET_TYPE, popup.sprite, popup.reward);
   popup.description = &D::Ink("Description", panel, {0, -190}, {780, 110}, 38);
   popup.descriptionTexts = {"Tonton video singkat untuk\nmendapatkan hadiah ini!", "Beli item ini dengan permata?"};
 

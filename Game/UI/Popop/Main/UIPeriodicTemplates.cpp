@@ -17,10 +17,7 @@ void Build(Engine::GameObject& root) {
   Engine::GameObject& panel = D::Panel(root, height);
   auto& popup = root.AddComponent<UIPopopMainPeriodic>();
   D::Title(panel, height, "Hadiah");
-  Engine::GameObject& plate = W::Widget("Plate", panel, {0, 110}, {520, 420});
-  D::Sliced(plate.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
-  popup.sprite = &D::AssetPicture("Icon", plate, {0, 60}, {130, 130}, UIPopopMainPeriodic::ICON_ASSET_TYPE);
-  popup.reward = &W::TextWidget("Reward", plate, {0, -120}, {500, 130}, 48);
+  D::RewardPlate(panel, UIPopopMainPeriodic::ICON_ASSET_TYPE, popup.sprite, popup.reward);
   popup.description = &D::Ink("Description", panel, {0, -190}, {780, 110}, 38);
   popup.descriptionTexts = {"Selamat, kamu mendapatkan hadiah!", "Bonus aktif, penghasilanmu melesat!"};
   popup.confirmButton = &D::LabelledButton("Confirm", panel, {0, -360}, {420, 140}, Sprites::BUTTON_GREEN, "Ambil");
