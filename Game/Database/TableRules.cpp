@@ -126,7 +126,19 @@ void TableRules::CheckRarityRows(std::size_t rowCount, const std::string& table)
                                          problem + "; the table holds one row per rarity (Bronze, Silver, Gold)");
 }
 
-void TableRules::CheckShops(const std::vector<ShopDB>& rows) { CheckUnique(rows, "Shop", &ShopDB::id); }
+void TableRules::CheckShops(const std::vector<ShopDB>& rows) {
+  CheckUnique(rows, "Shop", &ShopDB::id);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    // Money, gems and boosts of the shop are timed: without a duration the purchase would take
+    // the gems and grant nothing.
+    const ShopDB& row = rows[i];
+    if (row.effectType <= RewardType::TapSpeedMultiplier && !(row.duration > 0)) {
+      throw DatabaseContentException::ForRow("Shop", RowIndex(i), "duration",
+                                             "a row of reward type " + std::to_string(static_cast<int>(row.effectType)) +
+                                                 " sells a timed effect and needs a duration above 0");
+    }
+  }
+}
 
 void TableRules::CheckPurchases(const std::vector<PurchaseDB>& rows) { CheckUnique(rows, "Purchase", &PurchaseDB::id); }
 

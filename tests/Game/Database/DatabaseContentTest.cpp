@@ -69,6 +69,7 @@ std::vector<BadContent> BadContents() {
       {"ElevenRoomsForTwoBuildings", {{"Room", Rows(RoomRows(0, 11))}}, {}, "Room", 10, ""},
       // Level caps reach 10 in the base tables.
       {"RequirementStopsShort", {{"Requirement", RequirementRows(9)}}, {}, "Requirement", 9, "level"},
+      {"TimedShopItemWithoutDuration", {{"Shop", R"([{"id":1,"effectType":2,"value":2,"duration":3600,"price":30},{"id":2,"effectType":3,"value":2,"duration":0,"price":30}])"}}, {}, "Shop", 1, "duration"},
       {"RequirementSkipsALevel", {{"Requirement", R"([{"level":1,"count":1},{"level":2,"count":1},{"level":4,"count":1}])"}}, {}, "Requirement", 2, "level"},
       {"TenantsOutOfRarityOrder", {{"Tenant", Rows({TenantRow("1", "A", "Silver"), TenantRow("2", "B", "Gold"), TenantRow("3", "C", "bronze")})}}, {}, "Tenant", 2, "rarityType"},
       {"PropertyNamedByWord", {}, {{"Data/Property/1.json", goodProperty}, {"Data/Property/lampu.json", goodProperty}}, "Data/Property/lampu", std::nullopt, ""},
