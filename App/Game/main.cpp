@@ -116,7 +116,7 @@ int RunWindowed(const Options& options) {
     return 1;
   }
   Engine::Log::Info("Pyrel stopped after " + std::to_string(runtime.frameCount()) + " frames.");
-  return 0;
+  return Engine::Application::ExitCode();
 }
 
 int RunHeadless(const Options& options) {
@@ -159,9 +159,12 @@ int RunHeadless(const Options& options) {
     captured = capture.CaptureToPng(kPhoneWidth / 2, kPhoneHeight / 2, options.capture);
     if (captured) std::cout << "captured " << options.capture << std::endl;
   }
+  // A launch that ended itself with a code (its data cannot be opened) reports that code.
+  const int exitCode = Engine::Application::ExitCode();
   runtime.Shutdown();
   backend.Shutdown(runtime);
   Engine::Log::Info("Pyrel stopped after " + std::to_string(frames) + " frames.");
+  if (exitCode != 0) return exitCode;
   if (options.untilInteractive && !interactive) return 1;
   return captured ? 0 : 1;
 }

@@ -9,6 +9,7 @@ struct ApplicationState {
   int targetFrameRate = -1;
   int vSyncCount = 1;
   bool quitRequested = false;
+  int exitCode = 0;
   std::string productName = "Pyrel";
   std::vector<std::string> openedUrls;
 };
@@ -38,6 +39,11 @@ Event<const std::string&>& Application::URLOpened() {
 }
 
 void Application::Quit() { State().quitRequested = true; }
+void Application::Quit(int exitCode) {
+  State().exitCode = exitCode;
+  State().quitRequested = true;
+}
+int Application::ExitCode() { return State().exitCode; }
 bool Application::QuitRequested() { return State().quitRequested; }
 
 void Application::Reset() { State() = ApplicationState{}; }

@@ -26,7 +26,11 @@ class Application {
 
   /// Ends the application at the end of the current frame.
   static void Quit();
+  /// Quit with the process exit code `exitCode` (non-zero: the launch failed).
+  static void Quit(int exitCode);
   static bool QuitRequested();
+  /// The exit code a quit asked for; 0 unless one was given.
+  static int ExitCode();
 
   /// Forgets requests and settings (a new runtime starts clean).
   static void Reset();

@@ -123,6 +123,15 @@ int PlayerPrefs::SaveCount() {
   return store.saveCount;
 }
 
+std::string PlayerPrefs::OpenProblem() {
+  try {
+    WithStore([](PrefsDatabase&) {});
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}
+
 void PlayerPrefs::Close() {
   Store& store = TheStore();
   std::lock_guard lock(store.mutex);

@@ -25,6 +25,10 @@ class PlayerPrefs {
   /// How many times Save was called since the store was last closed (tests check flushes).
   static int SaveCount();
 
+  /// Opens the store unless it is open: empty when it is usable, else why it cannot be opened
+  /// (the data folder or the store file cannot be made, read or written). Nothing is thrown.
+  static std::string OpenProblem();
+
   /// Closes the store; the next call opens it again from the current data folder.
   static void Close();
 };

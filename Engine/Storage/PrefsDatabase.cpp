@@ -18,6 +18,10 @@ namespace {
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
 
+// How long a write waits for another connection's lock. Writes run on the main thread, so a
+// long wait is a frozen frame; a write that times out fails and its caller retries later.
+constexpr int kBusyWaitMilliseconds = 20;
+
 bool IsCorruptCode(int code) {
   const int primary = code & 0xff;
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
@@ -77,7 +81,12 @@ PrefsDatabase::OpenStatus PrefsDatabase::TryOpen(const std::string& path, std::u
   }
   sqlite3* db = store->db_;
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, 5000);
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+  // SQLite falls back to reading a file it may not write; a store that cannot take saves is of no use.
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    reason = "the store file can be read but not written";
+    return OpenStatus::Failed;
+  }
   // Until the file has passed its check, closing must not write into it.
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 

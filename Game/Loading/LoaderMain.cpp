@@ -8,11 +8,13 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/ClipEventHandlers.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Device/DeviceManager.h"
 #include "Framework/Package/Error/ErrorManager.h"
 #include "Game/Database/DatabaseMain.h"
+#include "Game/Loading/LoaderVersionChecker.h"
 #include "Game/Shell/PQ.h"
 #include "Game/UserData/UserDataManager.h"
 
@@ -39,6 +41,9 @@ void LoaderMain::ForceFPS(int target) {
 
 void LoaderMain::Awake() {
   ForceFPS(60);
+  // Every service below reads the store; without it the launch stops at its message (Start).
+  storeProblem_ = Engine::PlayerPrefs::OpenProblem();
+  if (!storeProblem_.empty()) return;
   QVR::Error().Init();
   QVR::Device().Init();
   Framework::Audio::AudioManager& audio = QVR::Audio();
@@ -52,6 +57,16 @@ void LoaderMain::Awake() {
   // Clip events reach the handlers of the object whose animator plays them.
   Engine::GameObject& events = loadingAnimator ? loadingAnimator->gameObject() : gameObject();
   completeEvent_ = Engine::ClipEventHandlers::For(events).Add(COMPLETE_EVENT, [this] { OnLoadingAnimationComplete(); });
+}
+
+void LoaderMain::Start() {
+  if (storeProblem_.empty()) return;
+  if (LoaderVersionChecker* gate = GetComponent<LoaderVersionChecker>()) {
+    gate->ShowStoreFailure(storeProblem_);
+  } else {
+    Engine::Log::Error("The game cannot start: its saved data cannot be opened. " + storeProblem_);
+    Engine::Application::Quit(LoaderVersionChecker::STORE_FAILURE_EXIT_CODE);
+  }
 }
 
 void LoaderMain::Update() {

@@ -3,6 +3,7 @@
 // progress bar and its label, and runs the loading routine that reads the tables, the audio
 // and the save and then loads the game scene, held until the loading animation has closed.
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "Engine/Core/Behaviour.h"
@@ -49,14 +50,19 @@ class LoaderMain : public Engine::Behaviour {
   /// The game scene's load; null until the routine asks for it.
   const std::shared_ptr<Engine::AsyncOperation>& async() const { return _async; }
 
+  /// Why the preferences store could not be opened at wake; empty when it opened.
+  const std::string& storeProblem() const { return storeProblem_; }
+
  protected:
   void Awake() override;
+  void Start() override;
   void Update() override;
 
  private:
   std::shared_ptr<Engine::AsyncOperation> _async;
   float _percentage = 0.0f;
   long shownPercent_ = -1;
+  std::string storeProblem_;
   Engine::Subscription completeEvent_;
 };
 

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/ClipEventHandlers.h"
+#include "Engine/Core/Time.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/RemoteData/GameStatusConfig.h"
 #include "Framework/Package/RemoteData/RemoteDataManager.h"
@@ -36,6 +37,7 @@ void LoaderVersionChecker::Awake() {
 }
 
 void LoaderVersionChecker::Check() {
+  if (_storeFailed) return;
   Framework::RemoteData::RemoteDataManager& remote = QVR::RemoteData();
   if (remote.IsInitialized()) {
     // The service answers once per process: a later loading scene takes the answer given.
@@ -81,6 +83,18 @@ void LoaderVersionChecker::OnReceiveRemoteData(const Framework::RemoteData::Remo
   _receiveRemoteData = true;
 }
 
+void LoaderVersionChecker::ShowStoreFailure(const std::string& reason) {
+  if (_storeFailed) return;
+  _storeFailed = true;
+  _receiveRemoteData = true;
+  _storeFailedAt = Engine::Time::UnscaledTime();
+  Engine::Log::Error("The game cannot start: its saved data cannot be opened, and nothing was changed on disk. " +
+                     reason);
+  ChangeContent(STORE_FAILURE_CONTENT);
+  if (button) buttonClick_ = button->onClick().Add([] { Engine::Application::Quit(STORE_FAILURE_EXIT_CODE); });
+  ShowMessage();
+}
+
 void LoaderVersionChecker::ShowMessage() {
   if (Engine::GameObject* parent = BarParent()) parent->SetActive(false);
   if (popUp) popUp->gameObject().SetActive(true);
@@ -93,6 +107,10 @@ Engine::GameObject* LoaderVersionChecker::BarParent() const {
 }
 
 void LoaderVersionChecker::Update() {
+  // A launch that cannot go on must end, even with no one there to press the button.
+  if (_storeFailed && Engine::Time::UnscaledTime() >= _storeFailedAt + STORE_FAILURE_QUIT_SECONDS) {
+    Engine::Application::Quit(STORE_FAILURE_EXIT_CODE);
+  }
   // Waiting for the popup to be shown: a clip cannot start on a hidden object, and trying
   // there would use up the one start of the idle loop.
   if (_startLoopAnim || !popUp || !popUp->gameObject().activeInHierarchy()) return;

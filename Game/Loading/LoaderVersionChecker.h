@@ -1,7 +1,8 @@
 #pragma once
 // The version gate of the loading scene: started by the loading animation's event, it asks
 // remote configuration once whether the game is under maintenance or needs an update, and
-// either shows the matching message, whose button is the only way on, or starts loading.
+// either shows the matching message, whose button is the only way on, or starts loading. When the
+// preferences store cannot be opened it shows that instead and ends the launch with an exit code.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ class LoaderVersionChecker : public Engine::Behaviour, public Framework::RemoteD
   static constexpr std::string_view LATEST_MARKER = "[Latest]";
   static constexpr int MAINTENANCE_CONTENT = 0;
   static constexpr int UPDATE_CONTENT = 1;
+  static constexpr int STORE_FAILURE_CONTENT = 2;
+  /// The exit code of a launch ended because the store cannot be opened.
+  static constexpr int STORE_FAILURE_EXIT_CODE = 3;
+  /// Unscaled seconds the store message shows before the launch ends by itself.
+  static constexpr double STORE_FAILURE_QUIT_SECONDS = 30.0;
 
   Engine::Ref<Engine::Text> description;
   Engine::Ref<Engine::Button> button;
@@ -37,7 +43,8 @@ class LoaderVersionChecker : public Engine::Behaviour, public Framework::RemoteD
   /// The message popup's clip player.
   Engine::Ref<Engine::Animation> popUp;
   ForceUpdateType forceUpdateType = ForceUpdateType::Nothing;
-  /// Index 0 the maintenance message, 1 the update message with its version markers.
+  /// Index 0 the maintenance message, 1 the update message with its version markers, 2 the
+  /// message of a store that cannot be opened.
   std::vector<std::string> descriptionTexts;
   std::vector<std::string> buttonTexts;
 
@@ -49,6 +56,10 @@ class LoaderVersionChecker : public Engine::Behaviour, public Framework::RemoteD
   void OnReceiveRemoteData(const Framework::RemoteData::RemoteDataItem& remoteData) override;
 
   bool HasReceivedRemoteData() const { return _receiveRemoteData; }
+
+  /// The launch cannot go on without the store: the message shows instead of the gate, its
+  /// button quits with STORE_FAILURE_EXIT_CODE, and so does the launch after a while by itself.
+  void ShowStoreFailure(const std::string& reason);
 
  protected:
   void Awake() override;
@@ -62,6 +73,8 @@ class LoaderVersionChecker : public Engine::Behaviour, public Framework::RemoteD
   Engine::Ref<Engine::Animator> _animator;
   bool _startLoopAnim = false;
   bool _receiveRemoteData = false;
+  bool _storeFailed = false;
+  double _storeFailedAt = 0;
   Engine::Subscription checkEvent_;
   Engine::Subscription buttonClick_;
 };

@@ -169,12 +169,13 @@ const std::vector<std::string>& LoadingScene::DescriptionTexts() {
       "Permainan sedang dalam perbaikan.\nSilakan kembali lagi nanti, ya!",
       "Versi baru sudah tersedia!\nVersi kamu: [Current]\nVersi terbaru: [Latest]\n"
       "Perbarui permainan untuk terus bermain.",
+      "Data permainan tidak dapat dibuka.\nPeriksa penyimpanan perangkat,\nlalu buka lagi permainannya.",
   };
   return texts;
 }
 
 const std::vector<std::string>& LoadingScene::ButtonTexts() {
-  static const std::vector<std::string> texts = {"Keluar", "Perbarui"};
+  static const std::vector<std::string> texts = {"Keluar", "Perbarui", "Keluar"};
   return texts;
 }
 

@@ -12,6 +12,7 @@
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
+#include "Game/UserData/SaveRetry.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornModifier.h"
 
@@ -90,6 +91,10 @@ void TimesMain::LateUpdate() {
   if (const Engine::GameObject* cover = adsCover.Get(); cover != nullptr && cover->activeSelf()) {
     TurnIcon(adsIcon.Get(), degrees);
   }
+  if (Engine::GameObject* notice = saveNotice.Get()) {
+    const bool failing = UserData::SaveRetry::Failing();
+    if (notice->activeSelf() != failing) notice->SetActive(failing);
+  }
 }
 
 void TimesMain::OnChangeSyncState(TimeSyncState state) {
@@ -163,7 +168,7 @@ void TimesMain::ShowAdsCover(bool shown) {
 void TimesMain::StampAndSave() {
   const auto& time = Framework::Core::QVR::Time();
   UserDataManager::data.lastOnline = time.Synchronizer() != nullptr ? time.Now() : 0;
-  UserDataManager::Save(false);
+  UserDataManager::Save(false, true);
 }
 
 void TimesMain::OnApplicationPause(bool paused) {

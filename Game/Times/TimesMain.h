@@ -29,6 +29,8 @@ class TimesMain : public Template::Singleton<TimesMain> {
   Engine::Ref<Engine::GameObject> adsCover;
   Engine::Ref<Engine::GameObject> mainIcon;
   Engine::Ref<Engine::GameObject> adsIcon;
+  /// Shown while saves fail (SaveRetry); it takes no touch.
+  Engine::Ref<Engine::GameObject> saveNotice;
 
   /// Computes the offline earnings and pays them, at once or through "Offline Earning".
   void OnSyncTime();

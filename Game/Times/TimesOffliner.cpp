@@ -47,7 +47,7 @@ void TimesOffliner::OfflineIncrement(std::int64_t forceSecond) {
   Shell::PyrelDebug::Log("Last Offline: " + std::to_string(second) + " s with Rp " +
                          Shell::Formatter::DoubleToCurrency(income, false));
   UserDataManager::data.lastOnline = 0;
-  Framework::Core::QVR::UserData().Save(false);
+  UserDataManager::SaveToStore(false);
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::Times

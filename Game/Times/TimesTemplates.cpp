@@ -12,6 +12,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/Palette.h"
+#include "Game/UI/Popop/Main/PopupWidgets.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/Times/TimesOffliner.h"
 
@@ -56,6 +58,24 @@ Cover MakeCover(const char* name, Engine::GameObject& canvas, Engine::Color colo
   return {&cover, &icon};
 }
 
+// A banner at the top of the screen that takes no touch: play goes on under it while saves fail.
+Engine::GameObject& MakeSaveNotice(Engine::GameObject& canvas) {
+  using W = UI::Popop::Main::PopupWidgets;
+  Engine::GameObject& notice = Engine::GameObject::Create(TimesTemplates::SAVE_NOTICE_NAME, &canvas.transform());
+  Engine::RectTransform& rect = Engine::RectTransform::Of(notice);
+  rect.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+  rect.SetSizeDelta({960.0f, 110.0f});
+  rect.SetAnchoredPosition({0.0f, -330.0f});
+  Engine::Image& plate = notice.AddComponent<Engine::Image>();
+  plate.SetSprite(Art::InterfaceSprites::Get(Art::InterfaceSprites::PANEL_DARK));
+  plate.SetType(Engine::Image::Type::Sliced);
+  plate.SetRaycastTarget(false);
+  W::TextWidget("Text", notice, {}, {900.0f, 90.0f}, 36, std::string(TimesTemplates::SAVE_NOTICE_TEXT))
+      .SetColor(Art::Palette::Paper);
+  notice.SetActive(false);
+  return notice;
+}
+
 }  // namespace
 
 void TimesTemplates::RegisterAll() {
@@ -71,6 +91,7 @@ void TimesTemplates::RegisterAll() {
 
     const Cover main = MakeCover(MAIN_COVER_NAME, root, kMainCoverColor, icon);
     const Cover ads = MakeCover(ADS_COVER_NAME, root, kAdsCoverColor, icon);
+    Engine::GameObject& notice = MakeSaveNotice(root);
 
     // The driver wakes once the template is built, so it finds its covers wired; it shows the
     // sync cover itself unless the clock is already in sync.
@@ -81,6 +102,7 @@ void TimesTemplates::RegisterAll() {
     times.mainIcon = main.icon;
     times.adsCover = ads.cover;
     times.adsIcon = ads.icon;
+    times.saveNotice = &notice;
   });
 }
 

@@ -27,6 +27,7 @@
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
+#include "Game/UserData/SaveRetry.h"
 #include "Game/Vorn/VornModifier.h"
 
 namespace Halvex::Vadozu::Pyrel::UserData {
@@ -193,10 +194,14 @@ void UserDataManager::CheckData() {
   data.version = BuildVersion();
 }
 
-void UserDataManager::Save(bool alsoSaveToCloudSave) {
+void UserDataManager::Save(bool alsoSaveToCloudSave, bool force) {
   const Tutorial::TutorialMain* tutorial = PQ::Tutorial::Main();
   if (tutorial == nullptr || tutorial->onProgress) return;
-  Framework::Core::QVR::UserData().Save(alsoSaveToCloudSave);
+  SaveToStore(alsoSaveToCloudSave, force);
+}
+
+bool UserDataManager::SaveToStore(bool alsoSaveToCloudSave, bool force) {
+  return SaveRetry::Attempt([&] { Framework::Core::QVR::UserData().Save(alsoSaveToCloudSave); }, force);
 }
 
 void UserDataManager::AddMoney(double value) {
@@ -225,7 +230,7 @@ void UserDataManager::AddGem(double value, GemSourceType sourceType) {
   data.gem = Grow(data.gem, amount);
   data.analytics.gemEarned = Grow(data.analytics.gemEarned, amount);
   AddGemSource(sourceType, amount);
-  Framework::Core::QVR::UserData().Save(true);
+  SaveToStore(true);
   if (UI::Page::UIPageShopMain* shop = PQ::UI::Page::Shop()) shop->RefreshGem();
 }
 
@@ -243,7 +248,7 @@ void UserDataManager::ReduceGem(double value, GemPurposeType purposeType) {
     analytics->TrackProperty("gemSpent", data.analytics.gemSpent);
   }
   AddGemPurpose(purposeType, taken);
-  Framework::Core::QVR::UserData().Save(true);
+  SaveToStore(true);
   if (UI::Page::UIPageShopMain* shop = PQ::UI::Page::Shop()) shop->RefreshGem();
 }
 

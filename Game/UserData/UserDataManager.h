@@ -32,7 +32,11 @@ class UserDataManager {
   /// Loads, validates and migrates `data`; does not save.
   static void CheckData();
   /// Writes the progress, but only in a scene with a tutorial manager and no tutorial step running.
-  static void Save(bool alsoSaveToCloudSave);
+  /// A failed save is retried later; `force` tries even while that retry waits (the player leaves).
+  static void Save(bool alsoSaveToCloudSave, bool force = false);
+  /// Writes the progress through the framework store whatever the tutorial state. A failure is
+  /// logged and retried later (SaveRetry); `force` tries even while a retry waits. True when written.
+  static bool SaveToStore(bool alsoSaveToCloudSave, bool force = false);
 
   static void AddMoney(double value);
   static void ReduceMoney(double value);

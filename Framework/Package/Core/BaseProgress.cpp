@@ -1,5 +1,7 @@
 #include "Framework/Package/Core/BaseProgress.h"
 
+#include <stdexcept>
+
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
@@ -46,8 +48,15 @@ bool BaseProgress::Load() {
 }
 
 void BaseProgress::Save() {
-  Engine::PlayerPrefs::SetString(KEYWORD(), Serialize());
-  Engine::PlayerPrefs::Save();
+  // A store that cannot be written (a full disk, another program holding it) must not stop
+  // whoever changed the record: the record stays in memory and its next Save writes it whole.
+  try {
+    Engine::PlayerPrefs::SetString(KEYWORD(), Serialize());
+    Engine::PlayerPrefs::Save();
+  } catch (const std::runtime_error& error) {
+    Engine::Log::Error("Stored record \"" + KEYWORD() + "\" could not be saved; it is kept in memory and saved "
+                       "with its next change: " + error.what());
+  }
 }
 
 void BaseProgress::Clear() {

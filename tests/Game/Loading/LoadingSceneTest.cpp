@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Backend/Headless/ScriptedPlayer.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/UIDriver.h"
 #include "Framework/Package/Audio/AudioManager.h"
 #include "Framework/Package/Audio/AudioPlayer.h"
@@ -265,5 +269,52 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"NoStatus", &kNothing, ForceUpdateType::Nothing, Outcome::Loads, "", ForceUpdateType::Maintenance},
         GateCase{"NoAnswerBeforeTheTimeOut", nullptr, ForceUpdateType::Nothing, Outcome::Loads, "", ForceUpdateType::NeedUpdate}),
     [](const ::testing::TestParamInfo<GateCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A data folder path that names a file: the store cannot be opened, so the launch shows its message
+// instead of the gate, touches no service, and ends with its exit code by the button or by itself.
+TEST_F(LoadingSceneTest, AStoreThatCannotBeOpenedShowsItsMessageAndEndsTheLaunchWithItsExitCode) {
+  const std::string notAFolder = dataFolder_.File("taken");
+  { std::ofstream(notAFolder) << "a file"; }
+  Engine::PlayerPrefs::Close();
+  Engine::DataFolder::SetOverride(notAFolder);
+  RemoteConfig::SetAnswer({}, 0.2f);
+  Launch();
+  StepSeconds(2.0);
+
+  LoaderVersionChecker& checker = Checker();
+  EXPECT_TRUE(Shown(kPopUp));
+  EXPECT_FALSE(Shown(kBarParent));
+  EXPECT_EQ(checker.description->text(),
+            "Data permainan tidak dapat dibuka.\nPeriksa penyimpanan perangkat,\nlalu buka lagi permainannya.");
+  EXPECT_EQ(checker.buttonInfo->text(), "Keluar");
+  EXPECT_FALSE(checker.HasReceivedRemoteData() && QVR::RemoteData().IsInitialized()) << "the gate never asked";
+  EXPECT_TRUE(log_.OfType(Engine::LogType::Exception).empty());
+  EXPECT_FALSE(DatabaseMain::isLoaded);
+  EXPECT_FALSE(Engine::Application::QuitRequested()) << "the player has time to read it";
+
+  Engine::ScriptedPlayer player(runtime(), backend_, clock_);
+  ASSERT_TRUE(player.Press(kButton));
+  EXPECT_TRUE(Engine::Application::QuitRequested());
+  EXPECT_EQ(Engine::Application::ExitCode(), LoaderVersionChecker::STORE_FAILURE_EXIT_CODE);
+  Engine::DataFolder::SetOverride(dataFolder_.Path());
+}
+
+TEST_F(LoadingSceneTest, AStoreFailureMessageNobodyAnswersEndsTheLaunchByItself) {
+  const std::string notAFolder = dataFolder_.File("taken");
+  { std::ofstream(notAFolder) << "a file"; }
+  Engine::PlayerPrefs::Close();
+  Engine::DataFolder::SetOverride(notAFolder);
+  Launch();
+  StepSeconds(LoaderVersionChecker::STORE_FAILURE_QUIT_SECONDS - 1.0, 0.1);
+  EXPECT_FALSE(Engine::Application::QuitRequested());
+  StepSeconds(2.0, 0.1);
+  EXPECT_TRUE(Engine::Application::QuitRequested());
+  EXPECT_EQ(Engine::Application::ExitCode(), LoaderVersionChecker::STORE_FAILURE_EXIT_CODE);
+  Engine::DataFolder::SetOverride(dataFolder_.Path());
+}
 
 }  // namespace
