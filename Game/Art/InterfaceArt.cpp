@@ -11,6 +11,7 @@
 #include "Game/Art/InterfaceCardArt.h"
 #include "Game/Art/InterfaceMissionArt.h"
 #include "Game/Art/InterfaceSprites.h"
+#include "Game/Art/InterfaceTutorialArt.h"
 #include "Game/Art/InterfaceWidgetArt.h"
 #include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
 #include "Game/UI/UIMain.h"
@@ -22,6 +23,7 @@ void InterfaceArt::Register() {
   InterfaceWidgetArt::Register();
   InterfaceCardArt::Register();
   InterfaceMissionArt::Register();
+  InterfaceTutorialArt::Register();
 }
 
 void InterfaceArt::Provide() {

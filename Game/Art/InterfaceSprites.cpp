@@ -64,6 +64,12 @@ constexpr Entry kNames[] = {
     {"icon_loading", {80, 80, 0}},
     {"mission_check", {56, 56, 0}},
     {"mission_trophy", {100, 100, 0}},
+    {"tutorial_guide", {200, 260, 0}},
+    {"tutorial_bubble_tail", {40, 48, 0}},
+    {"tutorial_hand", {70, 100, 0}},
+    {"tutorial_ring", {120, 120, 0}},
+    {"tutorial_ring_wide", {240, 120, 0}},
+    {"tutorial_continue", {32, 28, 0}},
 };
 
 // Longer prefixes first: "card_frame_level_gold" belongs to the level frames, not the plain ones.

@@ -12,6 +12,8 @@
 #include "Engine/Render/SpriteRegistry.h"
 #include "Engine/Storage/Resources.h"
 #include "Game/Database/DatabaseContentException.h"
+#include "Game/Tutorial/TutorialArgument.h"
+#include "Game/Tutorial/TutorialSpotlight.h"
 
 namespace Halvex::Vadozu::Pyrel::Database {
 
@@ -251,6 +253,7 @@ std::vector<Tutorial::TutorialEvent> EditorAssetLoader::LoadTutorials() {
     // A script that lists its steps replaces the one empty step a new script starts with.
     const Json& contents = reader.Array(asset.document, "contents", "contents");
     if (asset.document.contains("contents")) event.contents.clear();
+    bool paused = false;
     for (std::size_t i = 0; i < contents.size(); ++i) {
       const std::string at = "contents[" + std::to_string(i) + "]";
       const Json& step = contents[i];
@@ -260,7 +263,16 @@ std::vector<Tutorial::TutorialEvent> EditorAssetLoader::LoadTutorials() {
         reader.Fail(at + ".phase", std::to_string(phase) + " names no tutorial phase");
       }
       event.contents.push_back({static_cast<Tutorial::TutorialPhase>(phase), reader.Get(step, "value", at + ".value", std::string())});
+      // A step the sequencer cannot run would stall its lesson, and the saves with it.
+      if (const std::optional<std::string> problem =
+              Tutorial::TutorialArgument::Problem(event.contents.back(), Tutorial::TutorialSpotlight::CUSTOM_SPOTLIGHT_COUNT)) {
+        reader.Fail(at + ".value", *problem);
+      }
+      if (event.contents.back().phase == Tutorial::TutorialPhase::Pause) {
+        paused = *Tutorial::TutorialArgument::Bool(event.contents.back().value);
+      }
     }
+    if (paused) reader.Fail("contents", "the lesson ends with the economy paused");
     tutorials.push_back(std::move(event));
   }
   return tutorials;

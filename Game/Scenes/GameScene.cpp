@@ -25,6 +25,7 @@
 #include "Game/Times/TimesMain.h"
 #include "Game/Times/TimesTemplates.h"
 #include "Game/Tutorial/TutorialMain.h"
+#include "Game/Tutorial/TutorialTemplates.h"
 #include "Game/UI/MainCanvasTemplate.h"
 #include "Game/UI/UIMain.h"
 #include "Game/Vorn/VornMain.h"
@@ -49,12 +50,14 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   Background::BackgroundTemplates::RegisterAll();
   Character::CharacterTemplates::RegisterAll();
   Reward::RewardTemplates::Register();
+  Tutorial::TutorialTemplates::RegisterAll();
 
   // Managers first: the complex and the display find them as they wake. A database kept from
   // the loading scene wins over this one, which then removes itself.
   Manager<Database::DatabaseMain>("Database");
   Manager<Mission::MissionManager>("Missions");
-  Manager<Tutorial::TutorialMain>("Tutorial");
+  // The lessons' screen stands before the interface, whose elements register with its spotlight.
+  Shell::PrefabFactory::GetClone<Tutorial::TutorialMain>(std::string(Tutorial::TutorialTemplates::CANVAS_PATH), nullptr);
   Manager<Reward::RewardMain>("Rewards");
   Manager<Analytics::AnalyticsMain>("Analytics");
   Manager<Shell::BackButtonHandler>("Back Button");

@@ -19,6 +19,7 @@
 #include "Framework/Package/Asset/AssetChanger.h"
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Camera/CameraSideNotification.h"
+#include "Game/Tutorial/TutorialSpotlightable.h"
 #include "Game/UI/Effect/UIEffectCollect.h"
 #include "Game/UI/Effect/UIEffectGlowingRotator.h"
 #include "Game/UI/Effect/UIEffectReward.h"
@@ -209,6 +210,14 @@ void BuildHeader(Engine::GameObject& root, const HeaderClips& clips) {
   // The bar belongs to the rank block, so the block's tutorial gate shows and hides both.
   header.rankProgress = &UIMissionTemplates::BuildRankBar(rank, 10.0f);
   header.missionProgress = &UIMissionTemplates::BuildMissionRow(root, 10.0f);
+  // The lessons point at the rank block (a tap on it opens the missions) and at the mission row.
+  auto& rankTarget = rank.AddComponent<Tutorial::TutorialSpotlightable>();
+  rankTarget.id = Tutorial::TutorialSpotlightable::RANK;
+  rankTarget.callback = [button = Engine::Ref<Engine::Button>(&rankButton)] {
+    if (Engine::Button* target = button.Get()) target->onClick().Invoke();
+  };
+  header.missionProgress->gameObject().AddComponent<Tutorial::TutorialSpotlightable>().id =
+      Tutorial::TutorialSpotlightable::MISSIONS;
 
 }
 

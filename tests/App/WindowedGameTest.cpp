@@ -1,6 +1,7 @@
-// The game executable in a real window on a private virtual X display: a new player clicks the
-// first room's unlock button with a real pointer, the game is asked to quit as a desktop would ask
-// it, ends cleanly, and the progress it wrote on the way out has the room bought.
+// The game executable in a real window on a private virtual X display: a new player is met by the
+// first lesson (the guide's dialogue and the highlight drawn over the dimmed game), plays it with a
+// real pointer up to a click on the highlighted unlock button, the game is asked to quit as a
+// desktop would ask it, ends cleanly, and the progress it wrote has the room bought.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "Engine/Backend/Headless/ScriptedPlayer.h"
+#include "Engine/Backend/SDL/CapturedImage.h"
+#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
@@ -32,9 +35,13 @@
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Tutorial/TutorialDialoguer.h"
+#include "Game/Tutorial/TutorialMain.h"
+#include "Game/Tutorial/TutorialSpotlight.h"
 #include "Game/UserData/VornProgress.h"
 #include "Game/Vorn/VornMain.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/Game/Scenes/LaunchedGame.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -47,8 +54,8 @@ using Testing::Environment;
 using SteadyClock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
 
 bool Executable(const std::string& name) {
   std::istringstream path(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "/usr/bin:/bin");
@@ -81,22 +88,53 @@ std::string Tail(const std::string& path, std::size_t chars = 3000) {
   return text.size() > chars ? text.substr(text.size() - chars) : text;
 }
 
-class WindowedGameTest : public Testing::EngineFixture {
+class WindowedGameTest : public Testing::LaunchedGame {
  protected:
-  // Where a new game shows room 0's unlock button in a window of the default size, in window
-  // pixels from the top-left: the game scene built here, headless, at that size.
-  std::optional<Engine::Vector2> UnlockButtonInWindow() {
-    Engine::ScriptedPlayer player(runtime(), backend_, clock_);
-    Engine::Screen::SetSize(kWidth, kHeight);
-    P::Scenes::GameScenes::RegisterAll();
-    Engine::SceneManager::LoadScene(P::Scenes::GameScene::BUILD_INDEX);
-    if (!player.WaitUntil([] { return P::Scenes::GameScenes::IsInteractive(); }, 10.0)) return std::nullopt;
-    player.Wait(1.0);  // the room page and its entries settle
-    P::Room::RoomMain* room = PQ::Vorn::Main()->GetRoom(0, 0);
-    if (room == nullptr || room->managerUI() == nullptr || room->progressData()->isUnlocked) return std::nullopt;
-    const auto centre = Engine::UIDriver::ScreenCenter(room->managerUI()->unlockButton->gameObject());
-    if (!centre) return std::nullopt;
-    return Engine::Vector2{centre->x, static_cast<float>(kHeight) - centre->y};
+  // Where a new player taps through the first lesson in a window of the default size, in window
+  // pixels from the top-left: the same launch played here, headless, at that size. On the way it
+  // checks that the lesson draws its dialogue and its highlight.
+  std::vector<Engine::Vector2> FirstLessonInWindow() {
+    if (!Launch(kWindowWidth, kWindowHeight)) return {};
+    P::Tutorial::TutorialMain* lesson = PQ::Tutorial::Main();
+    if (lesson == nullptr || !lesson->onProgress || lesson->index() != P::Tutorial::TutorialMarker::FirstUnlock) return {};
+    player().WaitUntil([lesson] { return lesson->dialoguer->isWaitingForTap(); }, 5.0);
+    EXPECT_TRUE(Drawn(lesson->dialoguer->bubbleRect->gameObject())) << "the guide's speech bubble is not drawn";
+    while (lesson->onProgress && lesson->index() == P::Tutorial::TutorialMarker::FirstUnlock && !Highlight()) {
+      const std::size_t before = lessonTapPoints_.size();
+      PlayUntilHighlight(*lesson);
+      if (lessonTapPoints_.size() == before) break;
+    }
+    if (const P::Tutorial::TutorialSpotlight* spotlight = PQ::Tutorial::Spotlight(); spotlight != nullptr && spotlight->LastCopy()) {
+      EXPECT_TRUE(Drawn(*spotlight->LastCopy())) << "the highlight is not drawn";
+    }
+    if (!PlayLesson() || !Room0().progressData()->isUnlocked) return {};
+    std::vector<Engine::Vector2> clicks;
+    for (const Engine::Vector2 tap : lessonTapPoints_) clicks.push_back({tap.x, static_cast<float>(kWindowHeight) - tap.y});
+    return clicks;
+  }
+
+  // Taps through the lesson's lines until it shows a highlight.
+  void PlayUntilHighlight(P::Tutorial::TutorialMain& lesson) {
+    for (int frame = 0; frame < 600 && !Highlight(); ++frame) {
+      if (lesson.dialoguer->isWaitingForTap()) {
+        lessonTapPoints_.push_back(Engine::ScriptedPlayer::ScreenCentre());
+        player().TapScreen(Engine::ScriptedPlayer::ScreenCentre());
+        return;
+      }
+      player().Frames(1);
+    }
+  }
+
+  // The object is what is drawn at its centre: hidden for one capture, that point changes.
+  static bool Drawn(Engine::GameObject& object) {
+    const std::optional<Engine::Vector2> centre = Engine::UIDriver::ScreenCenter(object);
+    if (!centre) return false;
+    Engine::OffscreenCapture capture;
+    const Engine::CapturedImage shown = capture.Capture(kWindowWidth, kWindowHeight);
+    object.SetActive(false);
+    const Engine::CapturedImage hidden = capture.Capture(kWindowWidth, kWindowHeight);
+    object.SetActive(true);
+    return !shown.empty() && shown.PixelAtScreen(centre->x, centre->y) != hidden.PixelAtScreen(centre->x, centre->y);
   }
 
   // The progress the game saved in `folder`, or none when there is none or it cannot be read.
@@ -117,13 +155,15 @@ class WindowedGameTest : public Testing::EngineFixture {
   Testing::TempFolder work_{"window"};
 };
 
-TEST_F(WindowedGameTest, ARealClickOnTheFirstRoomsUnlockButtonBuysItAndTheCleanQuitSavesIt) {
+TEST_F(WindowedGameTest, ANewPlayerPlaysTheFirstLessonWithARealPointerAndItsClickOnTheHighlightBuysTheRoom) {
   if (!Executable("Xvfb")) GTEST_SKIP() << "Xvfb is not installed: no virtual display for the window";
   ASSERT_TRUE(Executable("xdotool")) << "xdotool is needed to move and click the X pointer";
 
-  const std::optional<Engine::Vector2> button = UnlockButtonInWindow();
-  ASSERT_TRUE(button.has_value()) << "a new game shows no locked first room with an unlock button";
-  ASSERT_TRUE(button->x >= 0 && button->x < kWidth && button->y >= 0 && button->y < kHeight);
+  const std::vector<Engine::Vector2> clicks = FirstLessonInWindow();
+  ASSERT_FALSE(clicks.empty()) << "a new game shows no first lesson that leads to buying the first room";
+  for (const Engine::Vector2 click : clicks) {
+    ASSERT_TRUE(click.x >= 0 && click.x < kWindowWidth && click.y >= 0 && click.y < kWindowHeight);
+  }
   TearDown();  // nothing of the game runs in this process from here on
 
   // A screen larger than the window, so the whole window lies on it.
@@ -160,13 +200,16 @@ TEST_F(WindowedGameTest, ARealClickOnTheFirstRoomsUnlockButtonBuysItAndTheCleanQ
   }
   ASSERT_FALSE(window.empty()) << "no window of the game on the display\n" << Tail(work_.File("xdotool.log"));
 
-  // The room page settles as it did above before the pointer goes down.
-  ASSERT_FALSE(game.Wait(SteadyClock::now() + 1s).has_value()) << "the game ended by itself\n" << Tail(gameLog);
-  const std::string x = std::to_string(static_cast<int>(std::lround(button->x)));
-  const std::string y = std::to_string(static_cast<int>(std::lround(button->y)));
-  ASSERT_TRUE(RunToEnd({"/usr/bin/env", "xdotool", "mousemove", "--window", window, x, y, "click", "1"}, xEnv,
-                       work_.File("xdotool.log")))
-      << Tail(work_.File("xdotool.log"));
+  // Each line of the guide types itself out before the click that goes on, and each highlight
+  // stands before its click, as they did above.
+  for (const Engine::Vector2 click : clicks) {
+    ASSERT_FALSE(game.Wait(SteadyClock::now() + 2500ms).has_value()) << "the game ended by itself\n" << Tail(gameLog);
+    const std::string x = std::to_string(static_cast<int>(std::lround(click.x)));
+    const std::string y = std::to_string(static_cast<int>(std::lround(click.y)));
+    ASSERT_TRUE(RunToEnd({"/usr/bin/env", "xdotool", "mousemove", "--window", window, x, y, "click", "1"}, xEnv,
+                         work_.File("xdotool.log")))
+        << Tail(work_.File("xdotool.log"));
+  }
   ASSERT_FALSE(game.Wait(SteadyClock::now() + 1s).has_value()) << "the game ended at the click\n" << Tail(gameLog);
 
   // The desktop's way of asking a program to end; the game saves its progress as it quits.
@@ -181,7 +224,7 @@ TEST_F(WindowedGameTest, ARealClickOnTheFirstRoomsUnlockButtonBuysItAndTheCleanQ
   ASSERT_TRUE(saved.has_value()) << "no readable progress saved in " << dataDir;
   ASSERT_FALSE(saved->buildings.empty());
   ASSERT_FALSE(saved->buildings[0].rooms.empty());
-  EXPECT_TRUE(saved->buildings[0].rooms[0].isUnlocked) << "the click at " << x << ", " << y << " did not buy room 0";
+  EXPECT_TRUE(saved->buildings[0].rooms[0].isUnlocked) << "the click on the highlight did not buy room 0";
   EXPECT_TRUE(saved->buildings[0].rooms[0].hasUnlocked);
 }
 

@@ -21,6 +21,7 @@
 #include "Game/Art/Palette.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Shell/DraggableButton.h"
+#include "Game/Tutorial/TutorialSpotlightable.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "Game/UI/Page/UIPageMain.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
@@ -98,6 +99,14 @@ UIPageTab& BuildTab(Engine::GameObject& bar, int index) {
   // The collection tabs open once the first card of their kind is owned.
   tab.frameButton->SetInteractable(index != 1 && index != 2);
   tab.frameRect->SetAnchoredPosition(open ? Engine::Vector2{0, 0} : Engine::Vector2{0, -30});
+  if (index == 0) {
+    // The first lesson brings the rooms back into view through this tab.
+    auto& target = root.AddComponent<Tutorial::TutorialSpotlightable>();
+    target.id = Tutorial::TutorialSpotlightable::ROOM_TAB;
+    target.callback = [button = Engine::Ref<Engine::Button>(tab.frameButton.Get())] {
+      if (Engine::Button* pressed = button.Get()) pressed->onClick().Invoke();
+    };
+  }
 
   Engine::GameObject& icon = Engine::GameObject::Create("Icon", &frame.transform());
   // The icon sits above the label, so a closed tab, sunk by 30 units, still shows both apart.

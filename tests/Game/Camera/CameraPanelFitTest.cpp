@@ -29,6 +29,7 @@ class CameraPanelFitTest : public Testing::LaunchedGame, public ::testing::WithP
 
 TEST_P(CameraPanelFitTest, TheGroundFloorStaysAboveTheBottomPanel) {
   const ScreenCase& c = GetParam();
+  SkipLessons();  // the first lesson lowers the panel out of the way
   ASSERT_TRUE(Launch(c.width, c.height));
   const Engine::Camera* camera = Engine::Camera::main();
   ASSERT_NE(camera, nullptr);

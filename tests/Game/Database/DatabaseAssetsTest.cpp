@@ -76,7 +76,7 @@ TEST_F(DatabaseAssetsTest, AssetContentIsReadIntoItsRecords) {
   WriteResource("Wallpaper/7.json", R"({"textureName":"wallpaper_blue","size":{"x":256,"y":128},"pixelsPerUnit":64,
                                         "pivot":{"x":0,"y":1}})");
   WriteResource("Data/Tutorial Event/0.First Unlock.json",
-                R"({"contents":[{"phase":0,"value":"Halo!"},{"phase":3,"value":"Unlock Button"},{"phase":10,"value":"-200"}]})");
+                R"({"contents":[{"phase":0,"value":"Halo!"},{"phase":3,"value":"2"},{"phase":10,"value":"-200"}]})");
   database_.LoadDatabase();
 
   // Two keys with slope 2 make a straight line, continued past the last key as asked.
@@ -121,6 +121,7 @@ TEST_F(DatabaseAssetsTest, AssetContentIsReadIntoItsRecords) {
   EXPECT_EQ(steps[0].phase, TutorialPhase::Dialogue);
   EXPECT_EQ(steps[0].value, "Halo!");
   EXPECT_EQ(steps[1].phase, TutorialPhase::TapSpotlight);
+  EXPECT_EQ(steps[1].value, "2");
   EXPECT_EQ(steps[2].phase, TutorialPhase::SetDialogueHeight);
   EXPECT_EQ(steps[2].value, "-200");
 }

@@ -35,6 +35,9 @@ std::string Rarities(int count) {
   return Rows(rows);
 }
 
+// A lesson script of a good first step and `step`.
+std::string Steps(const std::string& step) { return R"({"contents":[{"phase":0,"value":"Halo!"},)" + step + "]}"; }
+
 std::vector<std::string> With(std::vector<std::string> rows, std::size_t index, const std::string& row) {
   rows[index] = row;
   return rows;
@@ -88,6 +91,18 @@ std::vector<BadContent> BadContents() {
       {"ThreeArrowPoints", {}, {{"Data/Detail Position/1.json", R"({"arrowTransform":[{},{},{}]})"}}, "Data/Detail Position/1", std::nullopt, "arrowTransform"},
       {"WallpaperSizeNotANumber", {}, {{"Wallpaper/1.json", R"({"textureName":"w","size":{"x":"big","y":1}})"}}, "Wallpaper/1", std::nullopt, "size.x"},
       {"UnknownTutorialPhase", {}, {{"Data/Tutorial Event/0.First.json", R"({"contents":[{"phase":0,"value":"a"},{"phase":11,"value":"b"}]})"}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].phase"},
+      // A lesson step that could never run would stall its lesson and hold the saves back.
+      {"DialogueWithoutText", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":0,"value":""})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"SpotlightOnNoTarget", {}, {{"Data/Tutorial Event/1.Gacha.json", Steps(R"({"phase":1,"value":"Unlock Button"})")}}, "Data/Tutorial Event/1.Gacha", std::nullopt, "contents[1].value"},
+      {"TapCountNotANumber", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":3,"value":"Unlock"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"NoTapAtAll", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":3,"value":"0"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"PauseNotABool", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":4,"value":"yes"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"OverlayWithoutValue", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":5})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"NegativeWait", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":6,"value":"-1"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"HandWithTwoNumbers", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"x({"phase":7,"value":"(10,20)"})x")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"CustomSpotlightOutOfRange", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":9,"value":"2"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"HeightNotANumber", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":10,"value":"top"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      {"LessonEndsPaused", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":4,"value":"True"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents"},
   };
 }
 

@@ -46,6 +46,7 @@ bool Inside(const Box& inner, const Box& outer) {
 class RoomWidgetsLayoutTest : public Testing::LaunchedGame {};
 
 TEST_F(RoomWidgetsLayoutTest, TheInviteIconStaysInItsButtonAndTheCoinBesideTheStayTimer) {
+  SkipLessons();  // the layout, not the lessons that lead here
   ASSERT_TRUE(Launch());
   Halvex::Vadozu::Pyrel::Room::RoomUI* ui = Room0().managerUI();
   ASSERT_TRUE(player().Press(ui->unlockButton->gameObject()));

@@ -25,6 +25,7 @@
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Tutorial/TutorialMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "tests/support/EngineFixture.h"
@@ -42,6 +43,8 @@ class GameSceneCaptureTest : public Testing::EngineFixture {
  protected:
   GameSceneCaptureTest() : player_(runtime(), backend_, clock_) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
+    // The room page as a player who knows the lessons sees it: the first lesson lowers the panel.
+    P::Tutorial::TutorialMain::skipTutorial = true;
     Engine::Screen::SetSize(kWidth, kHeight);
     P::Scenes::GameScenes::RegisterAll();
     // Opened without the loading scene, the game scene loads the tables and a new save itself.
@@ -49,6 +52,8 @@ class GameSceneCaptureTest : public Testing::EngineFixture {
     interactive_ = player_.WaitUntil([] { return P::Scenes::GameScenes::IsInteractive(); }, 10.0);
     player_.Wait(1.0);  // the room page and its entries settle
   }
+
+  ~GameSceneCaptureTest() override { P::Tutorial::TutorialMain::skipTutorial = false; }
 
   static P::Room::RoomMain& Room0() { return *PQ::Vorn::Main()->GetRoom(0, 0); }
 

@@ -1,6 +1,6 @@
 // A new player's first launch, headless, from scene 0 with the application's own scenes: the
-// loading screen hands over to the game, and the scripted player unlocks the first room, invites a
-// tenant through the forced gacha and collects its first rent.
+// loading screen hands over to the game, where the first lesson meets the player (the lesson road
+// test plays the lessons).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include "Game/Scenes/GameScene.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Tutorial/TutorialMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
 #include "Game/UI/Popop/UIPopupMain.h"
@@ -76,43 +77,17 @@ TEST_F(LaunchTest, TheLoadingScreenHandsOverAndTheFirstRoomIsRentedThroughTheGac
   ASSERT_NE(PQ::Times(), nullptr);
   ASSERT_NE(PQ::Database(), nullptr);
 
-  // A new player: the first room is free to open.
-  P::Room::RoomUI* ui = Room0().managerUI();
-  ASSERT_NE(ui, nullptr);
-  ASSERT_FALSE(Room0().progressData()->isUnlocked);
-  ASSERT_TRUE(player_.Press(ui->unlockButton->gameObject()));
-  ASSERT_TRUE(Room0().progressData()->isUnlocked);
-
-  // The empty room's action button opens the forced gacha, which spins and settles.
-  // The room's widgets sit low in the list: a drag up the list shows them whole.
-  player_.Swipe({540.0f, 250.0f}, {540.0f, 650.0f}, 12);
-  player_.Wait(0.5);
-  ASSERT_TRUE(player_.Press(ui->content.actionButton->gameObject()));
-  auto* popups = PQ::UI::Popop();
-  ASSERT_EQ(popups->lastPopop.value_or(""), "Gacha");
-  EXPECT_FALSE(popups->isCloseable);
-  auto* gacha = Engine::FindObjectOfType<P::UI::Popop::Gacha::UIPopopGachaMain>();
-  ASSERT_NE(gacha, nullptr);
-  ASSERT_FALSE(gacha->elements.empty());
-  Engine::Button* card = gacha->elements[0]->button.Get();
-  ASSERT_NE(card, nullptr);
-  ASSERT_TRUE(player_.WaitUntil([card] { return card->interactable(); }, 10.0));
-  player_.Wait(3.0);
-  ASSERT_TRUE(player_.Press(card->gameObject()));
-
-  // A new player's first draw moves straight in: the reveal waits for the lesson after it.
-  ASSERT_TRUE(player_.WaitUntil([popups] { return popups->IsPopupDisable(); }, 5.0));
-  ASSERT_TRUE(Room0().progressData()->isFilled);
-  ASSERT_TRUE(Room0().progressData()->tenantId.has_value());
-  EXPECT_NE(popups->lastPopop.value_or(""), "New Collectible");
-
-  // The bar fills and a tap on the street collects the rent.
-  const float cycle = Room0().database()->cycleDuration;
-  ASSERT_TRUE(player_.WaitUntil([&] { return Room0().managerUI()->barIsFull(); }, cycle + 2.0));
-  const double money = UserDataManager::data.money;
-  const Engine::Vector3 street = Engine::Camera::main()->WorldToScreenPoint({1.925f, 2.0f, 0.0f});
-  player_.TapScreen({street.x, street.y});
-  EXPECT_GT(UserDataManager::data.money, money);
+  // A new player is met by the first lesson: the guide speaks over the dimmed game, and the
+  // header waits for the lessons (the lesson road plays them).
+  const P::Tutorial::TutorialMain* lesson = PQ::Tutorial::Main();
+  ASSERT_NE(lesson, nullptr);
+  EXPECT_TRUE(lesson->onProgress);
+  EXPECT_EQ(lesson->index(), P::Tutorial::TutorialMarker::FirstUnlock);
+  ASSERT_TRUE(lesson->overlay);
+  EXPECT_TRUE(lesson->overlay->activeInHierarchy());
+  EXPECT_FALSE(Room0().progressData()->isUnlocked);
+  EXPECT_FALSE(player_.Press(Room0().managerUI()->unlockButton->gameObject())) << "the lesson's overlay takes the press";
+  EXPECT_FALSE(Room0().progressData()->isUnlocked);
 }
 
 }  // namespace

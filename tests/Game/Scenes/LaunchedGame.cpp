@@ -8,14 +8,21 @@
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Button.h"
 #include "Framework/Package/Time/TimeManager.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIDriver.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Room/RoomMain.h"
 #include "Game/Room/RoomUI.h"
 #include "Game/Scenes/GameScenes.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Times/TimesMain.h"
+#include "Game/Tutorial/TutorialDialoguer.h"
+#include "Game/Tutorial/TutorialMain.h"
+#include "Game/Tutorial/TutorialSpotlight.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
+#include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
@@ -23,6 +30,10 @@
 namespace Testing {
 
 namespace P = Halvex::Vadozu::Pyrel;
+
+LaunchedGame::~LaunchedGame() { P::Tutorial::TutorialMain::skipTutorial = false; }
+
+void LaunchedGame::SkipLessons() { P::Tutorial::TutorialMain::skipTutorial = true; }
 
 bool LaunchedGame::Launch(int width, int height) {
   player_ = std::make_unique<Engine::ScriptedPlayer>(runtime(), backend_, clock_);
@@ -58,6 +69,10 @@ void LaunchedGame::ResetTrustedClock() {
 P::Room::RoomMain& LaunchedGame::Room0() { return *P::Shell::PQ::Vorn::Main()->GetRoom(0, 0); }
 
 bool LaunchedGame::RentFirstRoom() {
+  // A new player is led to it by the first lessons.
+  if (const P::Tutorial::TutorialMain* lesson = P::Shell::PQ::Tutorial::Main(); lesson != nullptr && lesson->onProgress) {
+    return PlayFirstLessons() && Room0().progressData()->isFilled;
+  }
   P::Room::RoomUI* ui = Room0().managerUI();
   if (ui == nullptr) return false;
   if (!Room0().progressData()->isUnlocked && !player_->Press(ui->unlockButton->gameObject())) return false;
@@ -74,7 +89,59 @@ bool LaunchedGame::RentFirstRoom() {
   player_->Wait(3.0);
   if (!player_->Press(card->gameObject())) return false;
   P::UI::Popop::UIPopupMain* popups = P::Shell::PQ::UI::Popop();
+  // Once the gacha has been learned, the new tenant is announced and acknowledged.
+  player_->Wait(1.0);
+  if (popups->lastPopop == "New Collectible") {
+    auto* reveal = Engine::FindObjectOfType<P::UI::Popop::Main::UIPopopMainCollectible>();
+    if (reveal == nullptr || !player_->Press(reveal->confirmButton->gameObject())) return false;
+  }
   return player_->WaitUntil([popups] { return popups->IsPopupDisable(); }, 5.0) && Room0().progressData()->isFilled;
+}
+
+std::optional<Engine::Vector2> LaunchedGame::Highlight() {
+  const P::Tutorial::TutorialSpotlight* spotlight = P::Shell::PQ::Tutorial::Spotlight();
+  if (spotlight == nullptr) return std::nullopt;
+  for (const auto& image : spotlight->spotlightImages()) {
+    if (image && image->gameObject().activeInHierarchy()) return Engine::UIDriver::ScreenCenter(image->gameObject());
+  }
+  return std::nullopt;
+}
+
+bool LaunchedGame::PlayLesson(double seconds) {
+  P::Tutorial::TutorialMain* lesson = P::Shell::PQ::Tutorial::Main();
+  if (lesson == nullptr || !lesson->onProgress) return false;
+  const P::Tutorial::TutorialMarker playing = lesson->index();
+  const auto ended = [lesson, playing] { return !lesson->onProgress || lesson->index() != playing; };
+  const auto tap = [this](Engine::Vector2 at) {
+    lessonTapPoints_.push_back(at);
+    player_->TapScreen(at);
+  };
+  const std::int64_t frames = static_cast<std::int64_t>(seconds / player_->frameSeconds());
+  for (const std::int64_t start = player_->framesRun(); player_->framesRun() - start < frames && !ended();) {
+    const P::Tutorial::TutorialEvent::Content* step = lesson->currentContent();
+    const P::Tutorial::TutorialDialoguer* speech = lesson->dialoguer.Get();
+    const std::optional<Engine::Vector2> highlight = Highlight();
+    if (step != nullptr && step->phase == P::Tutorial::TutorialPhase::Dialogue && speech != nullptr &&
+        speech->isWaitingForTap()) {
+      lessonLines_.push_back(speech->dialogue->text());
+      tap(Engine::ScriptedPlayer::ScreenCentre());
+    } else if (step != nullptr && step->phase == P::Tutorial::TutorialPhase::TapSpotlight && highlight) {
+      lessonTaps_ += 1;
+      tap(*highlight);
+    } else {
+      player_->Frames(1);
+    }
+  }
+  return ended() && P::Tutorial::TutorialMain::IsCompleteTutorial(playing);
+}
+
+bool LaunchedGame::PlayFirstLessons() {
+  using P::Tutorial::TutorialMain;
+  using P::Tutorial::TutorialMarker;
+  for (int lesson = 0; lesson < 4 && !TutorialMain::IsCompleteTutorial(TutorialMarker::FirstUpgrade); ++lesson) {
+    if (!PlayLesson()) return false;
+  }
+  return TutorialMain::IsCompleteTutorial(TutorialMarker::FirstUpgrade);
 }
 
 }  // namespace Testing

@@ -48,7 +48,7 @@
 #include "Game/UI/UIMissionProgressCollections.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
-#include "tests/Game/Scenes/LaunchedGame.h"
+#include "tests/Game/Scenes/PlayedGame.h"
 
 namespace {
 
@@ -58,162 +58,16 @@ using P::UserData::MissionCategory;
 using P::UserData::MissionData;
 using P::UserData::UserDataManager;
 
-class MissionRoadTest : public Testing::LaunchedGame {
- protected:
-  static P::UI::Popop::UIPopupMain& Popups() { return *PQ::UI::Popop(); }
-  static P::UI::UIHeader& Header() { return *PQ::UI::Main()->Header(); }
-  static std::string Current() { return Popups().lastPopop.value_or(""); }
-  static P::UserData::RankProgress& Rank() { return *UserDataManager::data.rank; }
-  static std::vector<MissionData>& Active() { return UserDataManager::data.mission.activeMissions; }
-  static P::Room::RoomMain* Room(int slot) { return PQ::Vorn::Main()->GetRoom(0, slot); }
-
-  template <class T>
-  static T* Shown() {
-    T* found = Engine::FindObjectOfType<T>();
-    return found != nullptr && found->gameObject().activeInHierarchy() ? found : nullptr;
-  }
-
-  // Presses a widget of the room page, dragging the list toward it while it lies outside the list's
-  // view: up the list first, then back down.
-  bool PressListed(Engine::GameObject& object) {
-    Engine::ScrollRect* list = PQ::UI::Page::Room()->scrollrect.Get();
-    if (list == nullptr) return false;
-    const Engine::RectTransform& view = Engine::RectTransform::Of(list->gameObject());
-    const std::optional<Engine::Vector2> centre = Engine::UIDriver::ScreenCenter(list->gameObject());
-    for (int attempt = 0; attempt < 10; ++attempt) {
-      const std::optional<Engine::Vector2> at = Engine::UIDriver::ScreenCenter(object);
-      const bool inView = object.activeInHierarchy() && at && view.ContainsScreenPoint(*at);
-      if (inView) return player().Press(object);
-      if (!centre || !at) return false;
-      // The list carries the entry toward its middle.
-      const float step = std::clamp(centre->y - at->y, -300.0f, 300.0f);
-      player().Swipe(*centre, {centre->x, centre->y + step}, 10);
-      player().Wait(0.5);
-    }
-    return false;
-  }
-
-  // Takes every popup that is up with its own button, as a player does, until none is.
-  void TakePopups() {
-    for (int i = 0; i < 30 && !Popups().IsPopupDisable(); ++i) {
-      player().Wait(0.6);
-      const std::string id = Current();
-      if (!id.empty() && (seen_.empty() || seen_.back() != id)) seen_.push_back(id);
-      Engine::Button* button = nullptr;
-      if (id == "New Collectible") {
-        if (auto* popup = Shown<P::UI::Popop::Main::UIPopopMainCollectible>()) button = popup->confirmButton.Get();
-      } else if (id == "Periodic") {
-        if (auto* popup = Shown<P::UI::Popop::Main::UIPopopMainPeriodic>()) button = popup->confirmButton.Get();
-      } else if (id == "Rank Up") {
-        if (auto* popup = Shown<P::UI::Popop::UIPopopMainRank>()) button = popup->confirmButton.Get();
-      } else if (id == "Mission" || id == "Settings") {
-        button = Popups().CloseButton.Get();
-      } else if (!id.empty()) {
-        if (auto* popup = Shown<P::UI::Popop::UIPopupPlain>()) button = popup->confirmButton.Get();
-      }
-      if (button != nullptr && button->gameObject().activeInHierarchy()) player().Press(button->gameObject());
-    }
-    player().Wait(0.6);
-  }
-
-  void TapStreet(int taps) {
-    const Engine::Vector3 street = Engine::Camera::main()->WorldToScreenPoint({1.925f, 2.0f, 0.0f});
-    for (int i = 0; i < taps; ++i) {
-      player().TapScreen({street.x, street.y});
-      player().Wait(0.05);
-    }
-  }
-
-  // Fills an unlocked empty room through the gacha and takes the popups that follow.
-  void Rent(P::Room::RoomMain& room) {
-    ASSERT_TRUE(PressListed(room.managerUI()->content.actionButton->gameObject()));
-    ASSERT_EQ(Current(), "Gacha");
-    auto* gacha = Engine::FindObjectOfType<P::UI::Popop::Gacha::UIPopopGachaMain>();
-    ASSERT_NE(gacha, nullptr);
-    Engine::Button* card = gacha->elements[0]->button.Get();
-    ASSERT_TRUE(player().WaitUntil([card] { return card->interactable(); }, 10.0));
-    player().Wait(3.0);
-    ASSERT_TRUE(player().Press(card->gameObject()));
-    TakePopups();
-    ASSERT_TRUE(room.progressData()->isFilled);
-  }
-
-  P::UI::UIMissionProgress* HeaderButton(MissionCategory category) {
-    for (const auto& button : Header().missionProgress->missionProgress()) {
-      if (button && button->gameObject().activeInHierarchy() && button->data() && button->data()->category == category) {
-        return button.Get();
-      }
-    }
-    return nullptr;
-  }
-
-  // Claims every complete mission through its header button, taking the rewards as they come.
-  int ClaimComplete() {
-    int claimed = 0;
-    for (int guard = 0; guard < 4; ++guard) {
-      P::UI::UIMissionProgress* done = nullptr;
-      for (const auto& button : Header().missionProgress->missionProgress()) {
-        if (button && button->gameObject().activeInHierarchy() && button->data() && button->data()->IsComplete()) {
-          done = button.Get();
-          break;
-        }
-      }
-      if (done == nullptr) break;
-      const int before = Rank().completedCount;
-      EXPECT_TRUE(player().Press(done->_button->gameObject()));
-      claimed += Rank().completedCount - before;
-      TakePopups();
-    }
-    return claimed;
-  }
-
-  // One round of what the player does: collect with taps, open and rent the next room, buy levels
-  // for the room a mission names (or the first room), hire staff, then claim.
-  void PlayRound() {
-    TapStreet(20);
-    for (int slot = 0; slot < 5; ++slot) {
-      P::Room::RoomMain& room = *Room(slot);
-      if (room.progressData()->isUnlocked) continue;
-      if (UserDataManager::data.money >= room.DiscountedUnlockPrice()) {
-        EXPECT_TRUE(PressListed(room.managerUI()->unlockButton->gameObject()));
-      }
-      break;
-    }
-    for (int slot = 0; slot < 5; ++slot) {
-      P::Room::RoomMain& room = *Room(slot);
-      const auto& saved = *room.progressData();
-      if (saved.isUnlocked && !saved.isFilled && !saved.isLeaved) Rent(room);
-      if (::testing::Test::HasFatalFailure()) return;
-    }
-    int target = 0;
-    for (const MissionData& mission : Active()) {
-      if (mission.category == MissionCategory::UpgradeRoom && !mission.IsComplete()) target = mission.targetId % 5;
-    }
-    for (int press = 0; press < 10; ++press) PressListed(Room(target)->managerUI()->content.upgradeButton->gameObject());
-    if (const MissionData* staff = UserDataManager::data.mission.GetDataByCategory(MissionCategory::OwnStaffLevel);
-        staff != nullptr && !staff->IsComplete()) {
-      P::Room::RoomMain& room = *Room(0);
-      if (room.progressData()->isFilled && PressListed(room.managerUI()->content.actionButton->gameObject()) &&
-          Current() == "Staff Confirmation") {
-        auto* dialog = Shown<P::UI::Popop::Dialog::UIPopopDialogStaff>();
-        EXPECT_NE(dialog, nullptr);
-        if (dialog != nullptr) player().Press(dialog->confirmButton->gameObject());
-      }
-      TakePopups();
-    }
-    ClaimComplete();
-  }
-
-  /// The popups TakePopups met, in order, each once per run of showings.
-  std::vector<std::string> seen_;
-};
+class MissionRoadTest : public Testing::PlayedGame {};
 
 TEST_F(MissionRoadTest, AReturningPlayerClimbsToRankOneThroughTheMissionsAndKeepsItAcrossARelaunch) {
-  // The first visit: the first room bought and rented as a new player does.
+  // The first visit: the first room bought and rented as a new player does, with the developer
+  // option that completes the lessons as they start (the lesson road test plays them).
+  SkipLessons();
   ASSERT_TRUE(Launch());
   ASSERT_TRUE(RentFirstRoom());
-  EXPECT_FALSE(UserDataManager::data.mission.missionDataSeeds.has_value()) << "a new player's rank is planned by its lessons";
-  // The lessons cannot be played yet: the player comes back having learned them, with savings.
+  EXPECT_TRUE(UserDataManager::data.mission.missionDataSeeds.has_value()) << "the upgrade lesson plans a new player's rank";
+  // The player comes back having learned the lessons, with savings.
   for (int marker = 0; marker <= static_cast<int>(P::Tutorial::TutorialMarker::AfterFirstStaff); ++marker) {
     UserDataManager::data.tutorial[marker] = true;
   }

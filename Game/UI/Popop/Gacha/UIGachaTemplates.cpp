@@ -13,6 +13,7 @@
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Art/Palette.h"
 #include "Game/Character/CharacterTemplates.h"
+#include "Game/Tutorial/TutorialSpotlightable.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaMain.h"
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
 #include "Game/UI/Popop/Main/PopupWidgets.h"
@@ -94,6 +95,8 @@ void Build(Engine::GameObject& root) {
 
   UIPopopGachaMain& gacha = root.AddComponent<UIPopopGachaMain>();
   for (int i = 0; i < 2; ++i) gacha.elements.emplace_back(&BuildCard(cards, i));
+  // The first gacha's lesson has the free card picked through its highlight.
+  gacha.elements[0]->gameObject().AddComponent<Tutorial::TutorialSpotlightable>().id = Tutorial::TutorialSpotlightable::GACHA_CARD;
 
   Engine::GameObject& second = gacha.elements[1]->gameObject();
   Engine::GameObject& badge = W::Widget("Ads", second, {0, -T::CARD_HEIGHT / 2 - 10}, {200, 90});

@@ -22,6 +22,7 @@ using P::Shell::PQ;
 class UIPopupCloseButtonTest : public Testing::LaunchedGame {};
 
 TEST_F(UIPopupCloseButtonTest, AfterTheCustomizationPopupClosesWithItsXTheNextPressActs) {
+  SkipLessons();  // the popups, not the lessons that hold them back
   ASSERT_TRUE(Launch());
   P::UI::Popop::UIPopupMain* popups = PQ::UI::Popop();
   P::UI::Page::UIPageRoomPrefab* entry = PQ::UI::Page::Room()->buildingManagers[0].Get();
