@@ -119,6 +119,28 @@ TEST_F(UIPopopDialogPeriodicTest, ABoughtIncomeBoostDoublesTheIncomeForItsHourAc
   EXPECT_FALSE(UserDataManager::data.effects.contains(1));
 }
 
+TEST_F(UIPopopDialogPeriodicTest, AWonTapBoostTakenAgainWithAnotherValueHoldsTheNewFactor) {
+  ReturningPlayer();
+  // Two flying rewards taken one after the other: tap speed x2 for a minute (row 5), then x3
+  // for three minutes (row 15), both into the won tap slot.
+  for (const int id : {5, 15}) {
+    for (const auto& row : PQ::Database()->periodics()) {
+      if (row.id == id) Popups().reward = row;
+    }
+    Popups().descriptionIndex = 0;
+    Popups().isCloseable = false;
+    Popups().ShowPopUp(true, true, true, std::string("Periodic"));
+    player().Wait(0.6);
+    ASSERT_EQ(Current(), "Periodic");
+    ASSERT_TRUE(Press("Periodic", "Panel/Confirm"));
+    player().Wait(0.6);
+  }
+  EXPECT_FLOAT_EQ(PQ::Rewards()->bonusEffect.tapSpeed, 3.0f) << "the new factor alone";
+  EXPECT_FLOAT_EQ(PQ::Rewards()->currentEffects()[3].duration, 180.0f - 1.0f);
+  player().Wait(180.0);
+  EXPECT_FLOAT_EQ(PQ::Rewards()->bonusEffect.tapSpeed, 1.0f);
+}
+
 TEST_F(UIPopopDialogPeriodicTest, AShopItemThePlayerCanNoLongerPayForTakesNothingAndCloses) {
   ReturningPlayer();
   OfferShopItem(3);  // 400 gems
