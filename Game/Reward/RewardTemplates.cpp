@@ -7,6 +7,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Game/Art/WorldSprites.h"
 #include "Game/Reward/RewardCarrier.h"
+#include "Game/Reward/RewardDayCounter.h"
 #include "Game/Vorn/VornTemplates.h"
 
 namespace Halvex::Vadozu::Pyrel::Reward {
@@ -31,6 +32,7 @@ void BuildCarrier(Engine::GameObject& root) {
   Engine::GameObject& shine = Engine::GameObject::Create("Shiny", &root.transform());
   shine.AddComponent<Engine::ParticleSystem>(0.8f, 6.0f, 8).SetPlayOnAwake(false);
   RewardCarrier& carrier = root.AddComponent<RewardCarrier>();
+  root.AddComponent<RewardDayCounter>();
   carrier.sprites = {Art::WorldSprites::CarrierReady(), Art::WorldSprites::CarrierTaken()};
   root.transform().SetPosition({kWaitingX, (carrier.heightBound.x + carrier.heightBound.y) / 2, 0});
 }

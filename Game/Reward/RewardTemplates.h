@@ -1,6 +1,7 @@
 #pragma once
 // The object template of the flying reward: its sprite on the tappable layer with a collider,
-// the shine that trails it, and the carrier behaviour, parked outside the game area.
+// the shine that trails it, the carrier behaviour, parked outside the game area, and the reset
+// of its daily counts.
 namespace Halvex::Vadozu::Pyrel::Reward {
 
 class RewardTemplates {

@@ -81,7 +81,7 @@ std::map<std::string, std::string> BaseTables() {
       {"Shop",
        R"([{"id":10,"displayedText":"a","iconId":4,"rewardType":0,"effectType":3,"value":2,"duration":600,"itemType":1,"price":50},
            {"id":4,"displayedText":"b","iconId":5,"rewardType":0,"effectType":4,"value":1,"duration":0,"itemType":0,"price":120},
-           {"id":7,"displayedText":"c","iconId":5,"rewardType":0,"effectType":3,"value":1,"duration":0,"itemType":0,"price":10}])"},
+           {"id":7,"displayedText":"c","iconId":5,"rewardType":0,"effectType":3,"value":1,"duration":300,"itemType":0,"price":10}])"},
       {"Purchase", R"([])"},
       {"Wallpaper", R"([{"id":3,"unlockedAtRank":2},{"id":1,"unlockedAtRank":0},{"id":5,"unlockedAtRank":2}])"},
       {"Staff", R"([{"level":1,"incomeMultiplier":1.5,"unlockedAtRank":0},{"level":2,"incomeMultiplier":2,"unlockedAtRank":3},{"level":3,"incomeMultiplier":3,"unlockedAtRank":3}])"},

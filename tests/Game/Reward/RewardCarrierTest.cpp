@@ -53,6 +53,21 @@ class RewardCarrierTest : public DialogSceneFixture {
     return tapped;
   }
 
+  // The next flight tapped: `popup` opens forced with the drawn reward.
+  void TapInto(const std::string& popup) {
+    FlyIn();
+    ASSERT_TRUE(TapCarrier());
+    ASSERT_EQ(Current(), popup);
+    EXPECT_FALSE(Popups().isCloseable);
+    ASSERT_TRUE(Popups().reward.has_value());
+  }
+
+  // A loaded video, and three free flights in a row before: the next reward is a video offer.
+  void OfferVideoNext() {
+    ReadyVideo();
+    PQ::Database()->freePeriodicCounter = P::Database::DatabaseMain::ADS_MAX_CYCLE + 1;
+  }
+
   /// The events of `name` sent so far, each as the game's fields of integer value (the analytics
   /// service adds its session fields).
   static std::vector<std::vector<std::pair<std::string, std::int64_t>>> Sent(const std::string& name) {
@@ -130,11 +145,8 @@ TEST_F(RewardCarrierTest, ItEntersAfterItsDelayFliesAtItsSpeedAndReportsItsAppea
 
 TEST_F(RewardCarrierTest, AFreeRewardIsTakenWithItsButtonCountedForTheDayAndItsBoostHoldsTheCarrier) {
   Start(2);
-  FlyIn();
-  ASSERT_TRUE(TapCarrier());
-  ASSERT_EQ(Current(), "Periodic");
-  EXPECT_FALSE(Popups().isCloseable);
-  ASSERT_TRUE(Popups().reward.has_value());
+  TapInto("Periodic");
+  if (HasFatalFailure()) return;
   // Without a loaded video the reward is a free one; the seeded draw is the income boost x2 for
   // a minute, row 4 of "PeriodicReward".
   EXPECT_EQ(Popups().reward->id, 4);
@@ -174,14 +186,9 @@ TEST_F(RewardCarrierTest, AFreeRewardIsTakenWithItsButtonCountedForTheDayAndItsB
 
 TEST_F(RewardCarrierTest, AVideoOfferGrantsItsRewardOnlyForAnEarnedVideo) {
   Start(2);
-  ReadyVideo();
-  // Three free flights in a row make the next one a video offer.
-  PQ::Database()->freePeriodicCounter = P::Database::DatabaseMain::ADS_MAX_CYCLE + 1;
-  FlyIn();
-  ASSERT_TRUE(TapCarrier());
-  ASSERT_EQ(Current(), "Periodic Confirmation");
-  EXPECT_FALSE(Popups().isCloseable);
-  ASSERT_TRUE(Popups().reward.has_value());
+  OfferVideoNext();
+  TapInto("Periodic Confirmation");
+  if (HasFatalFailure()) return;
   EXPECT_EQ(Popups().reward->rewardType, 1);
   // The seeded draw is row 14: income x2 for five minutes.
   EXPECT_EQ(Popups().reward->id, 14);
@@ -227,11 +234,9 @@ TEST_F(RewardCarrierTest, AVideoOfferGrantsItsRewardOnlyForAnEarnedVideo) {
 
 TEST_F(RewardCarrierTest, DecliningAVideoOfferIsReportedAndSendsTheCarrierAway) {
   Start(2);
-  ReadyVideo();
-  PQ::Database()->freePeriodicCounter = P::Database::DatabaseMain::ADS_MAX_CYCLE + 1;
-  FlyIn();
-  ASSERT_TRUE(TapCarrier());
-  ASSERT_EQ(Current(), "Periodic Confirmation");
+  OfferVideoNext();
+  TapInto("Periodic Confirmation");
+  if (HasFatalFailure()) return;
   const int type = static_cast<int>(Popups().reward->effectType);
   const std::string kind = type == 0 ? "gold" : type == 1 ? "gem" : "boost";
   ASSERT_TRUE(player_.Press(Popups().CloseButton->gameObject()));
