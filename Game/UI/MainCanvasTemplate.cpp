@@ -12,8 +12,10 @@
 #include "Game/UI/Page/UIPageMainTemplates.h"
 #include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
+#include "Game/UI/Popop/Main/UICardDetailTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
 #include "Game/UI/Popop/Main/UIPeriodicTemplates.h"
+#include "Game/UI/Popop/NewPacks/UINewPacksTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
 #include "Game/UI/Popop/UIRankTemplates.h"
@@ -39,6 +41,8 @@ void MainCanvasTemplate::Register() {
   // Popups with their own look first; the rest get the plain panel.
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
+  Popop::Main::UICardDetailTemplates::Register();
+  Popop::NewPacks::UINewPacksTemplates::Register();
   Popop::Main::UIPeriodicTemplates::Register();
   Mission::MissionTemplates::Register();
   Popop::Dialog::UIDialogTemplates::Register();

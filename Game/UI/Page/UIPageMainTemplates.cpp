@@ -21,6 +21,7 @@
 #include "Game/Art/Palette.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Shell/DraggableButton.h"
+#include "Game/UI/Page/UIPageCollectionTemplates.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "Game/UI/Page/UIPageMain.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
@@ -198,8 +199,8 @@ void UIPageMainTemplates::Build(Engine::Transform& parent) {
   Engine::GameObject& pages = Stretched("Pages", root.transform());
   Place(pages, {0, 0}, {1, 1}, {0, TAB_BAR_HEIGHT}, {0, 0});
   BuildRoomPage(PageObject("Room Page", pages, true));
-  PageObject("Tenant Page", pages, false).AddComponent<UIPageTenantMain>();
-  PageObject("Facility Page", pages, false).AddComponent<UIPageFacilityMain>();
+  UIPageCollectionTemplates::BuildTenantPage(PageObject("Tenant Page", pages, false));
+  UIPageCollectionTemplates::BuildFacilityPage(PageObject("Facility Page", pages, false));
   BuildShopPage(PageObject("Shop Page", pages, false));
 
   Engine::GameObject& handleObject = Engine::GameObject::Create("Navigation", &root.transform());

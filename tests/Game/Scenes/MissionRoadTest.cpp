@@ -38,6 +38,7 @@
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
 #include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
 #include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
+#include "Game/UI/Popop/NewPacks/UIPopopNewPacksMain.h"
 #include "Game/UI/Popop/UIPopopMainRank.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupPlain.h"
@@ -104,6 +105,8 @@ class MissionRoadTest : public Testing::LaunchedGame {
         if (auto* popup = Shown<P::UI::Popop::Main::UIPopopMainCollectible>()) button = popup->confirmButton.Get();
       } else if (id == "Periodic") {
         if (auto* popup = Shown<P::UI::Popop::Main::UIPopopMainPeriodic>()) button = popup->confirmButton.Get();
+      } else if (id == "New Packs") {
+        if (auto* popup = Shown<P::UI::Popop::NewPacks::UIPopopNewPacksMain>()) button = popup->confirmButton.Get();
       } else if (id == "Rank Up") {
         if (auto* popup = Shown<P::UI::Popop::UIPopopMainRank>()) button = popup->confirmButton.Get();
       } else if (id == "Mission" || id == "Settings") {
@@ -286,8 +289,11 @@ TEST_F(MissionRoadTest, AReturningPlayerClimbsToRankOneThroughTheMissionsAndKeep
   }
   seen_.clear();
   TakePopups();
-  // The new rank's gems, its unlock announcement, then the mission list.
-  EXPECT_EQ(seen_, (std::vector<std::string>{"Rank Up", "Periodic", "New Collectible", "Mission"}));
+  // The new rank's gems, its tenants and facilities (two packs in a row), its room, wallpaper,
+  // staff and the rank's tenant cards, its facility cards (a pack), its building, then the
+  // mission list.
+  EXPECT_EQ(seen_, (std::vector<std::string>{"Rank Up", "Periodic", "New Packs", "New Collectible", "New Packs",
+                                             "New Collectible", "Mission"}));
   if (std::getenv("PYREL_ROAD_CAPTURE") != nullptr) {
     Engine::OffscreenCapture capture;
     capture.CaptureToPng(540, 960, std::string(std::getenv("PYREL_ROAD_CAPTURE")) + "-rank-1.png");
