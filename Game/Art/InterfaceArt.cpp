@@ -13,6 +13,7 @@
 #include "Game/Art/InterfaceSprites.h"
 #include "Game/Art/InterfaceTutorialArt.h"
 #include "Game/Art/InterfaceWidgetArt.h"
+#include "Game/UI/Popop/Main/UIPopopMainFacility.h"
 #include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UI/UIMainTemplates.h"
@@ -43,6 +44,17 @@ void InterfaceArt::Provide() {
   for (const auto& [key, texture] : rewardIcons) {
     emblems.push_back({InterfaceSprites::Get(texture), UI::Popop::Main::UIPopopMainPeriodic::ICON_ASSET_TYPE,
                        std::to_string(key)});
+  }
+  // Facility effect icons by effect-type name, from the icons that read as each effect.
+  const std::pair<const char*, const char*> effectIcons[] = {
+      {"All", InterfaceSprites::ICON_RANK},          {"IncomeCoin", InterfaceSprites::ICON_COIN},
+      {"OfflineBonus", InterfaceSprites::ICON_INCOME}, {"PurchaseDiscount", InterfaceSprites::ICON_GEM},
+      {"UpgradeDiscount", InterfaceSprites::ICON_COIN}, {"IncomeBonus", InterfaceSprites::ICON_INCOME},
+      {"ProgressSpeed", InterfaceSprites::ICON_TAP},   {"GoldTenantSlower", "rarity_gold"},
+      {"DoubleTapChance", InterfaceSprites::ICON_TAP}, {"DoubleCollectChance", InterfaceSprites::ICON_COIN},
+      {"SilverFacilityChance", "rarity_silver"},       {"ShardBonus", InterfaceSprites::BADGE_ARROW}};
+  for (const auto& [effect, texture] : effectIcons) {
+    emblems.push_back({InterfaceSprites::Get(texture), UI::Popop::Main::UIPopopMainFacility::EFFECT_ASSET_TYPE, effect});
   }
   auto provider = std::make_shared<Framework::Asset::AssetProvider>(PROVIDER_ID, std::move(emblems));
   Framework::Asset::AssetManager::Instance().RegisterProvider(provider, PROVIDER_ID);

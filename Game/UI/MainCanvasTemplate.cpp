@@ -13,9 +13,11 @@
 #include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Dialog/UIPeriodicDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
+#include "Game/UI/Popop/Main/UICardDetailTemplates.h"
 #include "Game/UI/Popop/Main/UICollectibleTemplates.h"
 #include "Game/UI/Popop/Main/UIOfflineTemplates.h"
 #include "Game/UI/Popop/Main/UIPeriodicTemplates.h"
+#include "Game/UI/Popop/NewPacks/UINewPacksTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
 #include "Game/UI/Popop/UIRankTemplates.h"
@@ -41,6 +43,8 @@ void MainCanvasTemplate::Register() {
   // Popups with their own look first; the rest get the plain panel.
   Popop::Gacha::UIGachaTemplates::Register();
   Popop::Main::UICollectibleTemplates::Register();
+  Popop::Main::UICardDetailTemplates::Register();
+  Popop::NewPacks::UINewPacksTemplates::Register();
   Popop::Main::UIPeriodicTemplates::Register();
   Popop::Main::UIOfflineTemplates::Register();
   Mission::MissionTemplates::Register();

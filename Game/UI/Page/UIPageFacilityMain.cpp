@@ -1,35 +1,42 @@
 #include "Game/UI/Page/UIPageFacilityMain.h"
 
-#include "Game/Database/DatabaseMain.h"
-#include "Game/Shell/PQ.h"
 #include "Game/Shell/PyrelDebug.h"
+#include "Game/UI/Popop/PopupTexts.h"
 #include "Game/UserData/UserDataManager.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Page {
 
-void UIPageFacilityMain::EnablePage() { _isPageEnabled = true; }
-
 void UIPageFacilityMain::UpdateNewFacility(const std::string& id, bool addShard) {
-  if (addShard) {
-    const Database::DatabaseMain* database = Shell::PQ::Database();
-    const Database::FacilityDB* row = database != nullptr ? database->facilities().Find(id) : nullptr;
-    if (row == nullptr) {
-      Shell::PyrelDebug::LogError("No facility row for the granted facility \"" + id + "\"");
-      return;
-    }
-    UserData::UserDataManager::AddFacility(*row);
-  }
-  UserData::FacilityProgress* progress = UserData::UserDataManager::GetFacilityData(id);
-  if (progress == nullptr) {
-    auto [entry, added] = managers.try_emplace(id, CardGroup::Unlocked);
-    if (!added && entry->second == CardGroup::Locked) entry->second = CardGroup::Unlocked;
+  const Row* row = FacilityKind::FindRow(id);
+  if (row == nullptr) {
+    Shell::PyrelDebug::LogError("No facility row for the facility \"" + id + "\"");
     return;
   }
-  managers[id] = CardGroup::Obtained;
-  if (progress->hasNotification) {
-    if (_notified.insert(id).second) notificationCount += 1;
-    UserData::UserDataManager::Save(false);
+  if (addShard) UserData::UserDataManager::AddFacility(*row);
+  UIPageFacilityPrefab* card = FindCard(id);
+  if (card == nullptr) return;
+  if (card->marker) card->marker->SetActive(false);
+  Popop::PopupTexts::SetText(card->displayName, row->name);
+  Progress* record = FacilityKind::Record(id);
+  if (record != nullptr) {
+    if (record->hasNotification) ShowNotificationIcon(true, *card, *record);
+    card->UseGrayscalePhoto(false);
+    if (card->levelBase) card->levelBase->SetActive(true);
+    if (card->level) card->level->gameObject().SetActive(true);
+    if (card->shardBar) card->shardBar->gameObject().SetActive(true);
+    card->UseLevelledFrame(true);
+    card->RefreshLevel();
+    card->RefreshShardInfo();
+    card->ShowRequirementText(false);
+    MoveTo(*card, obtainedParent);
+  } else {
+    MoveTo(*card, unlockedParent);
+    card->ShowRequirementText(false);
   }
+  SetDetailTap(*card, record != nullptr);
+  if (Engine::Button* button = card->button.Get()) button->SetInteractable(true);
+  RestoreKey(*card);
+  ReorderList();
 }
 
 }  // namespace Halvex::Vadozu::Pyrel::UI::Page

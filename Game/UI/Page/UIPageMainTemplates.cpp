@@ -22,6 +22,7 @@
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Shell/DraggableButton.h"
 #include "Game/Tutorial/TutorialSpotlightable.h"
+#include "Game/UI/Page/UIPageCollectionTemplates.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "Game/UI/Page/UIPageMain.h"
 #include "Game/UI/Page/UIPageRoomMain.h"
@@ -207,8 +208,8 @@ void UIPageMainTemplates::Build(Engine::Transform& parent) {
   Engine::GameObject& pages = Stretched("Pages", root.transform());
   Place(pages, {0, 0}, {1, 1}, {0, TAB_BAR_HEIGHT}, {0, 0});
   BuildRoomPage(PageObject("Room Page", pages, true));
-  PageObject("Tenant Page", pages, false).AddComponent<UIPageTenantMain>();
-  PageObject("Facility Page", pages, false).AddComponent<UIPageFacilityMain>();
+  UIPageCollectionTemplates::BuildTenantPage(PageObject("Tenant Page", pages, false));
+  UIPageCollectionTemplates::BuildFacilityPage(PageObject("Facility Page", pages, false));
   BuildShopPage(PageObject("Shop Page", pages, false));
 
   Engine::GameObject& handleObject = Engine::GameObject::Create("Navigation", &root.transform());

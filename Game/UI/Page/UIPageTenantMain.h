@@ -1,35 +1,31 @@
 #pragma once
-// The tenant collection page. This form keeps the page's enabled state and each card's group;
-// the card widgets come with the page's view.
-#include <map>
-#include <set>
+// The tenant collection page, tab 1 of the bottom panel, with the obtained-over-all counter.
 #include <string>
 
-#include "Game/Template/Singleton.h"
-#include "Game/UI/Page/CardGroup.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Game/UI/Page/CollectionKind.h"
+#include "Game/UI/Page/CollectionPage.h"
+#include "Game/UI/Page/UIPageTenantPrefab.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Page {
 
-class UIPageTenantMain : public Template::Singleton<UIPageTenantMain> {
+class UIPageTenantMain : public CollectionPage<UIPageTenantMain, TenantKind, UIPageTenantPrefab> {
  public:
-  /// Cards whose news dot shows.
-  int notificationCount = 0;
-  /// Tenant id -> the group of its card; an id without an entry is still locked.
-  std::map<std::string, CardGroup> managers;
+  /// "obtained / all".
+  Engine::Ref<Engine::Text> counter;
+  /// The scrolled list.
+  Engine::Ref<Engine::RectTransform> contentRect;
 
-  /// The page's tab opens from now on.
-  void EnablePage();
-  bool IsPageEnabled() const { return _isPageEnabled; }
   /// Moves one tenant's card to the unlocked group without the rank test; nothing once it left
   /// the locked group.
   void UnlockSpecificTenant(const std::string& id);
-  /// The (owned) tenant's card shows its news and moves to the obtained group.
+  /// Refreshes an owned tenant's card; the first time it also moves to the obtained group.
   void UpdateNewTenant(const std::string& id);
 
- private:
-  bool _isPageEnabled = false;
-  /// Cards whose news dot is counted in notificationCount.
-  std::set<std::string> _notified;
+ protected:
+  void OnReordered() override;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::UI::Page

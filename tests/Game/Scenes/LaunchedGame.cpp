@@ -36,6 +36,12 @@ LaunchedGame::~LaunchedGame() { P::Tutorial::TutorialMain::skipTutorial = false;
 void LaunchedGame::SkipLessons() { P::Tutorial::TutorialMain::skipTutorial = true; }
 
 bool LaunchedGame::Launch(int width, int height) {
+  // What a new process starts without: the progress held in memory (the launch reads it from the
+  // store again), the tables' loaded mark and the once-per-process offline payment. Cases that
+  // share a process start as fresh as a relaunch does.
+  P::UserData::UserDataManager::data = P::UserData::VornProgress{};
+  P::Database::DatabaseMain::isLoaded = false;
+  P::Times::TimesMain::hasCollectOffline = false;
   player_ = std::make_unique<Engine::ScriptedPlayer>(runtime(), backend_, clock_);
   Engine::Screen::SetSize(width, height);
   P::Scenes::GameScenes::RegisterAll();
@@ -48,11 +54,6 @@ bool LaunchedGame::Launch(int width, int height) {
 bool LaunchedGame::Relaunch(int width, int height) {
   player_.reset();
   Restart();
-  // What a new process starts without: the progress held in memory (the launch reads it from the
-  // store again), the tables' loaded mark and the once-per-process offline payment.
-  P::UserData::UserDataManager::data = P::UserData::VornProgress{};
-  P::Database::DatabaseMain::isLoaded = false;
-  P::Times::TimesMain::hasCollectOffline = false;
   ResetTrustedClock();
   return Launch(width, height);
 }

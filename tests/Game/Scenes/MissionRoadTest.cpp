@@ -140,8 +140,11 @@ TEST_F(MissionRoadTest, AReturningPlayerClimbsToRankOneThroughTheMissionsAndKeep
   }
   seen_.clear();
   TakePopups();
-  // The new rank's gems, its unlock announcement, then the mission list.
-  EXPECT_EQ(seen_, (std::vector<std::string>{"Rank Up", "Periodic", "New Collectible", "Mission"}));
+  // The new rank's gems, its tenants and facilities (two packs in a row), its room, wallpaper,
+  // staff and the rank's tenant cards, its facility cards (a pack), its building, then the
+  // mission list.
+  EXPECT_EQ(seen_, (std::vector<std::string>{"Rank Up", "Periodic", "New Packs", "New Collectible", "New Packs",
+                                             "New Collectible", "Mission"}));
   if (std::getenv("PYREL_ROAD_CAPTURE") != nullptr) {
     Engine::OffscreenCapture capture;
     capture.CaptureToPng(540, 960, std::string(std::getenv("PYREL_ROAD_CAPTURE")) + "-rank-1.png");

@@ -37,6 +37,7 @@
 #include "Game/UI/Popop/Gacha/UIPopopGachaPrefab.h"
 #include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
 #include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
+#include "Game/UI/Popop/NewPacks/UIPopopNewPacksMain.h"
 #include "Game/UI/Popop/UIPopopMainRank.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupPlain.h"
@@ -103,6 +104,8 @@ class PlayedGame : public LaunchedGame {
         if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::Main::UIPopopMainCollectible>()) button = popup->confirmButton.Get();
       } else if (id == "Periodic") {
         if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::Main::UIPopopMainPeriodic>()) button = popup->confirmButton.Get();
+      } else if (id == "New Packs") {
+        if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::NewPacks::UIPopopNewPacksMain>()) button = popup->confirmButton.Get();
       } else if (id == "Rank Up") {
         if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::UIPopopMainRank>()) button = popup->confirmButton.Get();
       } else if (id == "Mission" || id == "Settings") {

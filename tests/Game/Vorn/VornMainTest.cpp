@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include "Game/Room/RoomMain.h"
+#include "Game/UI/Page/UIPageCollectionTemplates.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "tests/Game/Vorn/VornFixture.h"
 #include "tests/Game/Vorn/ComplexFixture.h"
@@ -18,6 +19,7 @@ namespace {
 
 using Halvex::Vadozu::Pyrel::Database::TenantDB;
 using Halvex::Vadozu::Pyrel::UI::Page::CardGroup;
+using Halvex::Vadozu::Pyrel::UI::Page::UIPageCollectionTemplates;
 using Halvex::Vadozu::Pyrel::UI::Page::UIPageFacilityMain;
 using Halvex::Vadozu::Pyrel::UserData::BuildingProgress;
 using Halvex::Vadozu::Pyrel::UserData::RoomProgress;
@@ -74,7 +76,13 @@ TEST_F(VornMainTest, FacilityShardsAreCountedAndGrantedWithOrWithoutThePage) {
     UserDataManager::data = {};
     popup_->facilityShardIds.clear();
     popup_->facilityShardCount.clear();
-    UIPageFacilityMain* page = withPage ? &Engine::GameObject::Create("Page").AddComponent<UIPageFacilityMain>() : nullptr;
+    UIPageFacilityMain* page = nullptr;
+    if (withPage) {
+      Engine::GameObject& object = Engine::GameObject::Create("Page");
+      UIPageCollectionTemplates::BuildFacilityPage(object);
+      page = object.GetComponent<UIPageFacilityMain>();
+      StepFrame();  // the page builds its cards in its first frame
+    }
 
     main_->AddFacilityShard({"f3", "f1", "f3"});
 
@@ -84,8 +92,9 @@ TEST_F(VornMainTest, FacilityShardsAreCountedAndGrantedWithOrWithoutThePage) {
     ASSERT_NE(UserDataManager::GetFacilityData("f1"), nullptr);
     EXPECT_EQ(UserDataManager::data.facilities.size(), 2u);
     if (page != nullptr) {
-      EXPECT_EQ(page->managers.at("f3"), CardGroup::Obtained);
-      EXPECT_EQ(page->managers.at("f1"), CardGroup::Obtained);
+      EXPECT_EQ(page->GroupOf("f3"), CardGroup::Obtained);
+      EXPECT_EQ(page->GroupOf("f1"), CardGroup::Obtained);
+      EXPECT_EQ(page->GroupOf("f2"), CardGroup::Unlocked) << "rank 0 is reached, the card was never granted";
     }
   }
 }

@@ -13,7 +13,9 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
+#include "Game/Art/InterfaceSprites.h"
 #include "Game/UI/Popop/UIPopopDisabler.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Popop::Main {
@@ -63,6 +65,32 @@ class PopupWidgets {
     Engine::Button& button = object.AddComponent<Engine::Button>();
     button.SetTargetGraphic(&image);
     return button;
+  }
+
+  struct Bar {
+    Engine::Slider& slider;
+    Engine::Image& fill;
+  };
+
+  /// A bar the player reads but cannot drag: its back plate and a white fill (so the fill's
+  /// colour shows as set) that spans the filled share of the bar.
+  static Bar ProgressBar(const std::string& name, Engine::GameObject& parent, Engine::Vector2 position,
+                         Engine::Vector2 size) {
+    using Sprites = Art::InterfaceSprites;
+    Engine::GameObject& bar = Widget(name, parent, position, size);
+    Engine::Slider& slider = bar.AddComponent<Engine::Slider>();
+    slider.SetInteractable(false);
+    Engine::Image& back = bar.AddComponent<Engine::Image>();
+    back.SetSprite(Sprites::Get(Sprites::BAR_BACK));
+    back.SetType(Engine::Image::Type::Sliced);
+    back.SetRaycastTarget(false);
+    Engine::Image& fill = ImageWidget("Fill", bar, {}, size);
+    fill.SetSprite(Sprites::Get(Sprites::BAR_FILL_WHITE));
+    fill.SetType(Engine::Image::Type::Sliced);
+    // The slider moves the fill's anchors; offsets of zero keep it inside the bar.
+    Engine::RectTransform::Of(fill.gameObject()).Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    slider.SetFillRect(&Engine::RectTransform::Of(fill.gameObject()));
+    return {slider, fill};
   }
 
   /// A root that spans its parent: the manager then zeroes its offsets at spawn.

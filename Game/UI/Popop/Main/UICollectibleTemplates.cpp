@@ -54,17 +54,11 @@ void BuildShardPanel(Engine::GameObject& group, CollectibleShardPanel& panel, co
   panel.levelText = &W::TextWidget("Level", group, {0, T::PICTURE_SIZE / 2 - 40}, {300, 60}, 34);
   panel.count = &W::TextWidget("Count", group, {T::PICTURE_SIZE / 2 - 60, T::PICTURE_SIZE / 2 - 60}, {120, 60}, 40);
 
-  Engine::GameObject& bar = W::Widget("Slider", group, {0, -T::PICTURE_SIZE / 2 - 50}, {T::PICTURE_SIZE, 50});
-  Engine::Slider& slider = bar.AddComponent<Engine::Slider>();
-  slider.SetInteractable(false);
-  slider.SetWholeNumbers(true);
-  Sliced(bar.AddComponent<Engine::Image>(), Sprites::BAR_BACK).SetRaycastTarget(false);
-  // White, so that the fill's colour (filling or full) shows as set.
-  Engine::Image& fill = Sliced(W::ImageWidget("Fill", bar, {}, {T::PICTURE_SIZE, 50}), Sprites::BAR_FILL_WHITE);
-  slider.SetFillRect(&Engine::RectTransform::Of(fill.gameObject()));
-  panel.slider = &slider;
-  panel.sliderFill = &fill;
-  panel.sliderInfo = &W::TextWidget("Info", bar, {}, {T::PICTURE_SIZE, 50}, 30);
+  const W::Bar bar = W::ProgressBar("Slider", group, {0, -T::PICTURE_SIZE / 2 - 50}, {T::PICTURE_SIZE, 50});
+  bar.slider.SetWholeNumbers(true);
+  panel.slider = &bar.slider;
+  panel.sliderFill = &bar.fill;
+  panel.sliderInfo = &W::TextWidget("Info", bar.slider.gameObject(), {}, {T::PICTURE_SIZE, 50}, 30);
 }
 
 void Build(Engine::GameObject& root) {
