@@ -32,9 +32,12 @@ bool LaunchedGame::Launch(int width, int height) {
   return true;
 }
 
-bool LaunchedGame::Relaunch(int width, int height) {
+bool LaunchedGame::Relaunch(int width, int height) { return RelaunchAfter({}, width, height); }
+
+bool LaunchedGame::RelaunchAfter(const std::function<void()>& betweenLaunches, int width, int height) {
   player_.reset();
   Restart();
+  if (betweenLaunches) betweenLaunches();
   // What a new process starts without: the progress held in memory (the launch reads it from the
   // store again), the tables' loaded mark and the once-per-process offline payment.
   P::UserData::UserDataManager::data = P::UserData::VornProgress{};
