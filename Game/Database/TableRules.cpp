@@ -38,6 +38,22 @@ void CheckUnique(const std::vector<Row>& rows, const std::string& table, Field f
   }
 }
 
+template <class Row>
+void CheckNotEmpty(const std::vector<Row>& rows, const std::string& table, const std::string& why) {
+  if (rows.empty()) throw DatabaseContentException::ForRow(table, std::nullopt, "", "has no rows; " + why);
+}
+
+template <class Row, class Field>
+void CheckNotNegative(const std::vector<Row>& rows, const std::string& table, const std::string& name, Field field) {
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    // Written so that NaN fails too.
+    if (!(rows[i].*field >= 0)) {
+      throw DatabaseContentException::ForRow(table, RowIndex(i), name,
+                                             "must not be negative, is " + std::to_string(rows[i].*field));
+    }
+  }
+}
+
 template <class T>
 T ParseName(const std::string& name, const std::string& table, std::size_t row, const std::string& field) {
   try {
@@ -52,7 +68,11 @@ T ParseName(const std::string& name, const std::string& table, std::size_t row, 
 
 }  // namespace
 
-void TableRules::CheckBuildings(const std::vector<BuildingDB>& rows) { CheckUnique(rows, "Building", &BuildingDB::id); }
+void TableRules::CheckBuildings(const std::vector<BuildingDB>& rows) {
+  CheckNotEmpty(rows, "Building", "the game is played in its buildings");
+  CheckUnique(rows, "Building", &BuildingDB::id);
+  CheckNotNegative(rows, "Building", "builtTime", &BuildingDB::builtTime);
+}
 
 void TableRules::CheckRooms(const std::vector<RoomDB>& rows, std::size_t buildingCount) {
   const std::size_t expected = buildingCount * ROOMS_PER_BUILDING;
@@ -66,9 +86,10 @@ void TableRules::CheckRooms(const std::vector<RoomDB>& rows, std::size_t buildin
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     // Written so that NaN fails too.
-    if (!(rows[i].cycleDuration > 0.0f)) {
+    if (!(rows[i].cycleDuration >= MIN_CYCLE_SECONDS)) {
       throw DatabaseContentException::ForRow("Room", RowIndex(i), "cycleDuration",
-                                             "must be positive, is " + std::to_string(rows[i].cycleDuration));
+                                             "must be at least " + std::to_string(MIN_CYCLE_SECONDS) + " seconds, is " +
+                                                 std::to_string(rows[i].cycleDuration));
     }
   }
 }
@@ -92,6 +113,7 @@ void TableRules::CheckRequirements(const std::vector<RequirementDB>& rows, int m
 }
 
 void TableRules::CheckTenants(const std::vector<TenantDB>& rows) {
+  CheckNotEmpty(rows, "Tenant", "without tenants no room can be rented");
   CheckUnique(rows, "Tenant", &TenantDB::id);
   RarityType previous = RarityType::Bronze;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -128,6 +150,7 @@ void TableRules::CheckRarityRows(std::size_t rowCount, const std::string& table)
 
 void TableRules::CheckShops(const std::vector<ShopDB>& rows) {
   CheckUnique(rows, "Shop", &ShopDB::id);
+  CheckNotNegative(rows, "Shop", "duration", &ShopDB::duration);
   for (std::size_t i = 0; i < rows.size(); ++i) {
     // Money, gems and boosts of the shop are timed: without a duration the purchase would take
     // the gems and grant nothing.

@@ -20,20 +20,23 @@ class TableRules {
  public:
   /// Rooms each building has; the room table holds exactly this many rows per building.
   static constexpr std::size_t ROOMS_PER_BUILDING = 5;
+  /// The shortest income cycle: a shorter one pours out money faster than any display follows.
+  static constexpr float MIN_CYCLE_SECONDS = 0.1f;
 
-  /// Unique ids.
+  /// At least one row, unique ids, no negative build time.
   static void CheckBuildings(const std::vector<BuildingDB>& rows);
-  /// ROOMS_PER_BUILDING rows per building and a positive cycle duration in every row.
+  /// ROOMS_PER_BUILDING rows per building and a cycle of MIN_CYCLE_SECONDS or more in every row.
   static void CheckRooms(const std::vector<RoomDB>& rows, std::size_t buildingCount);
   /// A row for every level from 1 to `maxLevel` (at least level 1), row i holding level i + 1.
   static void CheckRequirements(const std::vector<RequirementDB>& rows, int maxLevel);
-  /// Unique ids, rarity and gender names that parse, rows in ascending rarity.
+  /// At least one row (rooms are rented by tenants), unique ids, rarity and gender names that
+  /// parse, rows in ascending rarity.
   static void CheckTenants(const std::vector<TenantDB>& rows);
   /// Unique ids, rarity and effect names that parse.
   static void CheckFacilities(const std::vector<FacilityDB>& rows);
   /// One row per RarityType, in that order.
   static void CheckRarityRows(std::size_t rowCount, const std::string& table);
-  /// Unique ids.
+  /// Unique ids, no negative boost duration.
   static void CheckShops(const std::vector<ShopDB>& rows);
   /// Unique ids.
   static void CheckPurchases(const std::vector<PurchaseDB>& rows);

@@ -26,6 +26,10 @@ std::string TableSource::ShippedText(const std::string& name) {
   const std::string resource = Framework::Core::QVR::Database().GetResourcesPath(name);
   std::optional<std::string> text = Engine::Resources::LoadText(resource);
   if (!text) Fail("Database: table \"" + name + "\" has no shipped resource \"" + resource + "\"");
+  if (text->size() > Framework::Database::DatabaseManager::MAX_TABLE_BYTES) {
+    Fail("Database: shipped table \"" + name + "\" holds " + std::to_string(text->size()) + " bytes, more than the " +
+         std::to_string(Framework::Database::DatabaseManager::MAX_TABLE_BYTES) + " a table may");
+  }
   return std::move(*text);
 }
 

@@ -27,6 +27,7 @@
 #include "Game/UI/Page/UIPageFacilityMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
+#include "Game/UserData/ProgressLimits.h"
 #include "Game/UserData/SaveRetry.h"
 #include "Game/Vorn/VornModifier.h"
 
@@ -68,13 +69,14 @@ std::string UtcStamp() {
   return text;
 }
 
-/// Moves `stored` to a key that no save writes, so the player's text outlives every later save.
-std::string KeepAside(const std::string& stored) {
+/// Copies `stored` to a key that no save writes, so the player's text outlives every later save;
+/// with `removeOriginal` the stored key goes too, so no later launch reads the text again.
+std::string KeepAside(const std::string& stored, bool removeOriginal = true) {
   const std::string base = StoreKey() + ".unreadable-" + UtcStamp();
   std::string aside = base;
   for (int n = 2; PlayerPrefs::HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
   PlayerPrefs::SetString(aside, stored);
-  PlayerPrefs::DeleteKey(StoreKey());
+  if (removeOriginal) PlayerPrefs::DeleteKey(StoreKey());
   PlayerPrefs::Save();
   return aside;
 }
@@ -85,12 +87,23 @@ void ReportUnreadable(const std::string& detail) {
                      "The saved progress could not be read and the game starts from a new one; " + detail);
 }
 
-/// Hands `data` to the framework store, which fills it from the stored text. A text that does not
-/// read whole leaves `data` at its defaults and is kept aside, never saved over.
-void LoadFromStore(VornProgress& data) {
+std::optional<std::string> StoredText() {
   const std::string key = StoreKey();
-  const std::optional<std::string> stored =
-      PlayerPrefs::HasKey(key) ? std::optional<std::string>(PlayerPrefs::GetString(key)) : std::nullopt;
+  return PlayerPrefs::HasKey(key) ? std::optional<std::string>(PlayerPrefs::GetString(key)) : std::nullopt;
+}
+
+/// Hands `data` to the framework store, which fills it from the stored text. A text that does not
+/// read whole, or is too long to be a saved game, leaves `data` at its defaults and is kept aside,
+/// never saved over.
+void LoadFromStore(VornProgress& data, const std::optional<std::string>& stored) {
+  const std::string key = StoreKey();
+  if (stored && stored->size() > ProgressLimits::MAX_DOCUMENT_BYTES) {
+    const std::string aside = KeepAside(*stored);
+    Framework::Core::QVR::UserData().Init(&data);
+    ReportUnreadable("the text of " + std::to_string(stored->size()) + " bytes is longer than any saved game (" +
+                     std::to_string(ProgressLimits::MAX_DOCUMENT_BYTES) + ") and was kept under \"" + aside + "\"");
+    return;
+  }
   try {
     Framework::Core::QVR::UserData().Init(&data);
   } catch (const std::exception& error) {
@@ -104,6 +117,22 @@ void LoadFromStore(VornProgress& data) {
   if (stored && !stored->empty() && !PlayerPrefs::HasKey(key)) {
     ReportUnreadable("the text was kept aside by the progress store");
   }
+}
+
+/// Brings the loaded progress into the tables' ranges; the text as saved is kept aside first
+/// when anything had to change, and stays the stored progress until the next save.
+void ApplyLimits(VornProgress& data, const Database::DatabaseMain* database, const std::optional<std::string>& stored) {
+  const ProgressLimits::Changes changes = ProgressLimits::Apply(data, database);
+  if (!changes.Any()) return;
+  const std::string aside = stored ? KeepAside(*stored, false) : std::string();
+  const std::size_t shown = std::min(changes.warnings.size(), ProgressLimits::MAX_WARNINGS);
+  for (std::size_t i = 0; i < shown; ++i) Engine::Log::Warning(changes.warnings[i]);
+  if (changes.warnings.size() > shown) {
+    Engine::Log::Warning("Saved progress: " + std::to_string(changes.warnings.size() - shown) +
+                         " more fields were brought into range");
+  }
+  Engine::Log::Error("The saved progress held values the game cannot use; they were brought into range" +
+                     (aside.empty() ? std::string() : " and the text as saved was kept under \"" + aside + "\""));
 }
 
 void EnsureRooms(BuildingProgress& building) { building.rooms.resize(UserDataManager::ROOMS_PER_BUILDING); }
@@ -163,14 +192,23 @@ void AdjustRankAndMissions(VornProgress& data, Database::DatabaseMain* database,
 }  // namespace
 
 void UserDataManager::CheckData() {
-  LoadFromStore(data);
+  SaveRetry::Reset();
+  std::optional<std::string> stored = StoredText();
+  LoadFromStore(data, stored);
 
   if (!data.version) {
+    // A document without a version is no save; the text is kept all the same, as the player's.
+    if (stored && !stored->empty() && PlayerPrefs::HasKey(StoreKey())) {
+      const std::string aside = KeepAside(*stored);
+      ReportUnreadable("the text names no version and was kept under \"" + aside + "\"");
+    }
+    stored.reset();
     data = VornProgress{};
     PlayerPrefs::DeleteKey(StoreKey());
     Framework::Core::QVR::UserData().Init(&data);
   }
   const std::optional<std::string> savedVersion = data.version;
+  ApplyLimits(data, PQ::Database(), stored);
 
   Database::DatabaseMain* database = PQ::Database();
   if (database != nullptr) {

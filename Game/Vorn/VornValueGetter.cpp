@@ -1,7 +1,9 @@
 #include "Game/Vorn/VornValueGetter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 
 #include "Game/Database/FacilityEffectType.h"
@@ -102,7 +104,9 @@ int VornValueGetter::GetTierRequiredLevel(int tier) const {
   if (tier >= 0 && static_cast<std::size_t>(tier) < tierRequiredLevels.size()) {
     return tierRequiredLevels[static_cast<std::size_t>(tier)];
   }
-  return (tier - static_cast<int>(tierRequiredLevels.size()) + 1) * 100;
+  // Past the table a tier spans 100 levels; a tier from a far too high level must not overflow.
+  const std::int64_t level = (static_cast<std::int64_t>(tier) - static_cast<std::int64_t>(tierRequiredLevels.size()) + 1) * 100;
+  return static_cast<int>(std::clamp<std::int64_t>(level, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 int VornValueGetter::GetTier(int level) const {

@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "Engine/Backend/SDL/SdlSceneDrawer.h"
 #include "Engine/Core/Log.h"
@@ -22,6 +26,44 @@ struct RendererDeleter {
   void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Writes `bytes` to `path` and reports whether every byte reached it: a full device fails at the
+// write, the flush or the close, and each of them is checked.
+bool WriteWhole(const std::string& path, const std::vector<unsigned char>& bytes, std::string& reason) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) {
+    reason = std::strerror(errno);
+    return false;
+  }
+  const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+  const int error = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) reason = std::strerror(written ? errno : error);
+  return written && closed;
+}
+
+// An SDL stream that collects what is written to it, so the image is encoded whole before any
+// byte goes to the file.
+SDL_RWops* MemorySink(std::vector<unsigned char>& bytes) {
+  SDL_RWops* stream = SDL_AllocRW();
+  if (stream == nullptr) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = &bytes;
+  stream->size = [](SDL_RWops*) -> Sint64 { return -1; };
+  stream->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+  stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  stream->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+    auto* sink = static_cast<std::vector<unsigned char>*>(self->hidden.unknown.data1);
+    const auto* from = static_cast<const unsigned char*>(data);
+    sink->insert(sink->end(), from, from + size * count);
+    return count;
+  };
+  stream->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  return stream;
+}
 
 // Screen's size for the duration of a capture.
 class ScreenSizeScope {
@@ -86,10 +128,15 @@ bool OffscreenCapture::CaptureToPng(int width, int height, const std::string& pa
   SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(captured.rgba.data(), captured.width, captured.height, 32,
                                                         captured.width * 4, SDL_PIXELFORMAT_RGBA32));
   bool written = false;
-  if (!surface) {
+  std::vector<unsigned char> png;
+  SDL_RWops* sink = surface ? MemorySink(png) : nullptr;
+  std::string reason;
+  if (!surface || sink == nullptr) {
     Log::Error(std::string("Capture could not be encoded: ") + SDL_GetError());
-  } else if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    Log::Error("Capture could not be written to " + path + ": " + IMG_GetError());
+  } else if (IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
+    Log::Error(std::string("Capture could not be encoded: ") + IMG_GetError());
+  } else if (!WriteWhole(path, png, reason)) {
+    Log::Error("Capture could not be written to " + path + ": " + reason);
   } else {
     written = true;
   }

@@ -36,7 +36,7 @@ class BaseProgress : public CloudSave::ICloudSaveDataProvider {
   virtual void Init();
 
   /// False, and nothing changed, when nothing is stored under KEYWORD or the text is empty. A stored
-  /// text that cannot be read is logged, copied to KEYWORD + ".corrupt" and also gives false.
+  /// text that cannot be read is logged, copied to KEYWORD + ".corrupt-<UTC stamp>" (a key no later copy takes) and also gives false.
   bool Load();
   /// Writes the record under KEYWORD and flushes the store.
   void Save();

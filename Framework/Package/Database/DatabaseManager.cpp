@@ -63,6 +63,9 @@ DatabaseManager::Table DatabaseManager::Find(const std::string& databaseName) co
   const std::string file = FilePath(databaseName);
   std::error_code error;
   if (std::filesystem::is_regular_file(file, error)) {
+    // Looked at before reading: a huge download must not be read at all.
+    const std::uintmax_t bytes = std::filesystem::file_size(file, error);
+    if (!error) CheckSize(databaseName, "\"" + file + "\"", bytes);
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
@@ -72,10 +75,17 @@ DatabaseManager::Table DatabaseManager::Find(const std::string& databaseName) co
   }
   const std::string resource = ResourcePath(databaseName);
   if (std::optional<std::string> text = Engine::Resources::LoadText(resource)) {
+    CheckSize(databaseName, "resource \"" + resource + "\"", text->size());
     return {std::move(*text), "resource \"" + resource + "\""};
   }
   Fail("Database: table \"" + databaseName + "\" not found: neither \"" + file + "\" nor resource \"" + resource +
        "\" exists");
+}
+
+void DatabaseManager::CheckSize(const std::string& databaseName, const std::string& source, std::uintmax_t bytes) {
+  if (bytes <= MAX_TABLE_BYTES) return;
+  Fail("Database: table \"" + databaseName + "\" from " + source + " holds " + std::to_string(bytes) +
+       " bytes, more than the " + std::to_string(MAX_TABLE_BYTES) + " a table may");
 }
 
 void DatabaseManager::ThrowMalformed(const std::string& databaseName, const std::string& source,

@@ -5,6 +5,7 @@
 // is not a plain file name) is one error line naming the table and its source, then a
 // DatabaseException for the caller.
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,10 @@ namespace Halvex::Framework::Database {
 
 class DatabaseManager : public Core::BaseManager<DatabaseManager> {
  public:
+  /// The largest table text read, override or shipped: the largest shipped table is a few tens of
+  /// kilobytes, and a larger file would cost the load its time and memory.
+  static constexpr std::uintmax_t MAX_TABLE_BYTES = 1024 * 1024;
+
   DatabaseManager() = default;
 
   /// The manager needs no start-up.
@@ -72,6 +77,8 @@ class DatabaseManager : public Core::BaseManager<DatabaseManager> {
   };
 
   Table Find(const std::string& databaseName) const;
+  /// Fails the load of `databaseName` when `bytes` is above MAX_TABLE_BYTES.
+  static void CheckSize(const std::string& databaseName, const std::string& source, std::uintmax_t bytes);
   [[noreturn]] static void ThrowMalformed(const std::string& databaseName, const std::string& source,
                                           const std::string& reason);
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 #include "Framework/Package/Core/BaseProgress.h"
@@ -11,10 +12,12 @@ class ErrorProgress : public Core::Progress<ErrorProgress> {
   std::string KEYWORD() const override { return "_ErrorProgress_"; }
   bool SyncWithCloudSave() const override { return true; }
 
-  int ErrorCount() const { return _errorCount; }
-  /// One more, saved and flushed at once.
+  /// A stored count below 0 (a damaged record) reads as 0.
+  int ErrorCount() const { return _errorCount < 0 ? 0 : _errorCount; }
+  /// One more, saved and flushed at once; the count stays at the int limit instead of wrapping.
   void AddCount() {
-    ++_errorCount;
+    const int count = ErrorCount();
+    _errorCount = count == std::numeric_limits<int>::max() ? count : count + 1;
     Save();
   }
 

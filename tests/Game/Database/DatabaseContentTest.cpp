@@ -66,6 +66,13 @@ std::vector<BadContent> BadContents() {
       {"UnknownFacilityEffect", {{"Facility", Rows({FacilityRow("f", "A", "Gold"), FacilityRow("g", "B", "Gold", "Teleport")})}}, {}, "Facility", 1, "effectType"},
       {"ZeroCycleDuration", {{"Room", Rows(With(RoomRows(0, 10), 3, RoomRow(3, 0)))}}, {}, "Room", 3, "cycleDuration"},
       {"NegativeCycleDuration", {{"Room", Rows(With(RoomRows(0, 10), 7, RoomRow(7, -2)))}}, {}, "Room", 7, "cycleDuration"},
+      // Money past 1e34 in half a minute.
+      {"TinyCycleDuration", {{"Room", Rows(With(RoomRows(0, 10), 5, RoomRow(5, 1e-30)))}}, {}, "Room", 5, "cycleDuration"},
+      {"CycleJustBelowTheMinimum", {{"Room", Rows(With(RoomRows(0, 10), 2, RoomRow(2, 0.09)))}}, {}, "Room", 2, "cycleDuration"},
+      // Every room would earn nothing for ever.
+      {"NoTenants", {{"Tenant", "[]"}}, {}, "Tenant", std::nullopt, ""},
+      {"NoBuildings", {{"Building", "[]"}, {"Room", "[]"}}, {}, "Building", std::nullopt, ""},
+      {"NegativeBoostDuration", {{"Shop", Rows({Shop(3), R"({"id":4,"displayedText":"","iconId":0,"rewardType":0,"effectType":0,"value":1,"duration":-60,"itemType":0,"price":1})"})}}, {}, "Shop", 1, "duration"},
       {"MissingRarityRow", {{"TenantRarity", Rarities(2)}}, {}, "TenantRarity", 2, ""},
       {"ExtraRarityRow", {{"FacilityRarity", Rarities(4)}}, {}, "FacilityRarity", 3, ""},
       {"FourRoomsForABuilding", {{"Building", Rows({BuildingRow("0")})}, {"Room", Rows(RoomRows(0, 4))}}, {}, "Room", 4, ""},
@@ -161,6 +168,10 @@ TEST_F(DatabaseContentTest, ABadOverrideIsIgnoredWithTheErrorLoggedAndTheShipped
       {"MissingRarityRow", "TenantRarity", Rarities(1), {"\"TenantRarity\"", "row 1"}},
       {"UnknownEffect", "Facility", Rows({FacilityRow("x", "X", "Gold", "Teleport")}), {"\"Facility\"", "row 0", "field \"effectType\""}},
       {"Malformed", "Shop", "[{\"id\":", {"\"Shop\""}},
+      {"NoTenants", "Tenant", "[]", {"\"Tenant\"", "has no rows"}},
+      {"TinyCycleDuration", "Room", Rows(With(RoomRows(0, 10), 0, RoomRow(0, 1e-30))), {"\"Room\"", "row 0", "field \"cycleDuration\""}},
+      // Read unparsed: hundreds of megabytes would take the load's time and memory.
+      {"AboveTheSizeCap", "Tenant", "[" + std::string(1024 * 1024, ' ') + TenantRow("8", "A", "Gold") + "]", {"\"Tenant\"", "bytes, more than the 1048576"}},
   };
   for (const BadOverride& c : cases) {
     SCOPED_TRACE(c.name);
@@ -249,6 +260,21 @@ TEST_F(DatabaseContentTest, AnOverrideWhoseShippedTableIsMissingFailsTheLoad) {
   ShipWith({{"Staff", "<none>"}});
   Override("Staff", "[{\"level\":");
   EXPECT_THROW(database_.LoadDatabase(), DatabaseException);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DatabaseContentTest, AShippedTableAboveTheSizeCapFailsTheLoadNamingItsSize) {
+  ShipWith({{"Tenant", "[" + std::string(1024 * 1024, ' ') + TenantRow("8", "A", "Gold") + "]"}});
+  try {
+    database_.LoadDatabase();
+    ADD_FAILURE() << "the load succeeded";
+  } catch (const DatabaseException& error) {
+    EXPECT_THAT(error.what(), HasSubstr("table \"Tenant\" from resource \"Database/Tenant\" holds 1048"));
+    EXPECT_THAT(error.what(), HasSubstr("bytes, more than the 1048576 a table may"));
+  }
 }
 
 }  // namespace

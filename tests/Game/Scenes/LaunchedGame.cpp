@@ -51,9 +51,12 @@ bool LaunchedGame::Launch(int width, int height) {
   return true;
 }
 
-bool LaunchedGame::Relaunch(int width, int height) {
+bool LaunchedGame::Relaunch(int width, int height) { return RelaunchAfter({}, width, height); }
+
+bool LaunchedGame::RelaunchAfter(const std::function<void()>& betweenLaunches, int width, int height) {
   player_.reset();
   Restart();
+  if (betweenLaunches) betweenLaunches();
   ResetTrustedClock();
   return Launch(width, height);
 }

@@ -3,6 +3,7 @@
 // with a scripted player pressing through the event system; the first steps a new player takes,
 // so that a test can quit and come back to a game that was played, not written; and the lessons,
 // played as a player does.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,8 @@ class LaunchedGame : public EngineFixture {
   bool Relaunch(int width = kWidth, int height = kHeight);
   /// Buys the first room (unless bought) and rents it through the forced gacha, as a new player
   /// does; a new player whose first lesson runs plays the first lessons, which lead there.
+  /// Relaunch, with `betweenLaunches` run once the game has quit (to change what it left on disk).
+  bool RelaunchAfter(const std::function<void()>& betweenLaunches, int width = kWidth, int height = kHeight);
   bool RentFirstRoom();
   /// Plays the running lesson to its end as a player does: reads each line of the guide until it
   /// is typed out and taps on, and taps the highlight the lesson asks a tap on, found through

@@ -357,6 +357,136 @@ TEST_F(CheckDataTest, ADocumentThatDoesNotReadWholeIsKeptAsideAndNeverSavedOver)
   }
 }
 
+struct BadDocumentCase {
+  const char* name;
+  std::string text;
+  /// The stored key still holds the text (values were brought into range, the progress goes on).
+  bool progressKept;
+  Engine::LogType lineType;
+  const char* line;
+  std::function<void(const VornProgress&)> check;
+};
+
+// Each bad document: the game starts, the text as saved is kept aside byte for byte, the line is
+// logged, and the values the game goes on with are in range.
+TEST_F(CheckDataTest, BadSavedDocumentsAreKeptAsideByteForByteAndTheGameStartsWithUsableValues) {
+  const auto fresh = [](const VornProgress& data) {
+    EXPECT_EQ(data.money, 0);
+    ASSERT_EQ(data.buildings.size(), 2u);
+    EXPECT_TRUE(data.buildings[0].isBuilt);
+  };
+  const std::vector<BadDocumentCase> cases = {
+      {"no version", Document([](Json& doc) {
+         doc.erase("version");
+         doc["money"] = 500;
+       }),
+       false, Engine::LogType::Exception, "names no version", fresh},
+      {"version null", Document([](Json& doc) {
+         doc["version"] = nullptr;
+         doc["money"] = 500;
+       }),
+       false, Engine::LogType::Exception, "names no version", fresh},
+      {"a room row of the wrong type", Document([](Json& doc) {
+         doc["money"] = 500;
+         doc["buildings"][0]["rooms"][2] = 5;
+       }),
+       false, Engine::LogType::Exception, "could not be read", fresh},
+      {"a building row of the wrong type", Document([](Json& doc) {
+         doc["money"] = 500;
+         doc["buildings"][1] = "house";
+       }),
+       false, Engine::LogType::Exception, "could not be read", fresh},
+      {"longer than any saved game", Document([](Json& doc) {
+         doc["money"] = 500;
+         doc["buildings"][0]["name"] = std::string(3 * 1024 * 1024, 'x');
+       }),
+       false, Engine::LogType::Exception, "is longer than any saved game", fresh},
+      {"a room level at the int limit", Document([](Json& doc) {
+         doc["buildings"][0]["rooms"][1]["level"] = 2147483647;
+         doc["buildings"][0]["rooms"][1]["staffLevel"] = 9;
+       }),
+       true, Engine::LogType::Warning, "buildings[0].rooms[1].level was 2147483647 and is now 100000",
+       [](const VornProgress& data) {
+         EXPECT_EQ(data.buildings[0].rooms[1].level, 100000);
+         EXPECT_EQ(data.buildings[0].rooms[1].staffLevel, 5);
+       }},
+      {"negative money and gems", Document([](Json& doc) {
+         doc["money"] = -1e9;
+         doc["gem"] = -3;
+       }),
+       true, Engine::LogType::Warning, "money was -1000000000 and is now 0",
+       [](const VornProgress& data) {
+         EXPECT_EQ(data.money, 0);
+         EXPECT_EQ(data.gem, 0);
+       }},
+      {"a room rented by a tenant no table has", Document([](Json& doc) {
+         doc["money"] = 80;
+         Json& room = doc["buildings"][0]["rooms"][0];
+         room["isUnlocked"] = room["hasUnlocked"] = room["isFilled"] = true;
+         room["tenantId"] = "ghost";
+         room["tenantRestDuration"] = 40;
+         room["elapsedTime"] = 1.5;
+       }),
+       true, Engine::LogType::Warning, "buildings[0].rooms[0] was rented by tenant \"ghost\", which no table has",
+       [](const VornProgress& data) {
+         const RoomProgress& room = data.buildings[0].rooms[0];
+         EXPECT_EQ(data.money, 80);
+         EXPECT_TRUE(room.isUnlocked);
+         EXPECT_FALSE(room.isFilled);
+         EXPECT_FALSE(room.tenantId.has_value());
+         EXPECT_EQ(room.tenantRestDuration, 0);
+         EXPECT_EQ(room.elapsedTime, 0.0f);
+       }},
+      {"buildings past the building table", Document([](Json& doc) {
+         doc["money"] = 80;
+         for (int i = 0; i < 3; ++i) doc["buildings"].push_back(doc["buildings"][1]);
+         doc["buildProgressId"] = Json::array({1, 4});
+       }),
+       true, Engine::LogType::Warning, "3 saved buildings past the 2 of the building table were dropped",
+       [](const VornProgress& data) {
+         EXPECT_EQ(data.money, 80);
+         EXPECT_EQ(data.buildings.size(), 2u);
+         EXPECT_EQ(data.buildProgressId, std::vector<int>{1});
+       }},
+      {"counters at the int limit", Document([](Json& doc) {
+         doc["analytics"]["count"]["session"] = 2147483647;
+         doc["rank"]["level"] = 2147483647;
+         doc["tenants"] = Json::array({Json{{"id", "1"}, {"level", 99}, {"count", -3}}});
+       }),
+       true, Engine::LogType::Warning, "analytics.count.session was 2147483647 and is now 1000000000",
+       [](const VornProgress& data) {
+         EXPECT_EQ(data.analytics.count.session, 1000000000);
+         ASSERT_NE(data.rank, nullptr);
+         EXPECT_EQ(data.rank->level, 10000);
+         ASSERT_EQ(data.tenants.size(), 1u);
+         EXPECT_EQ(data.tenants[0].level, 5) << "the Bronze rarity's highest level";
+         EXPECT_EQ(data.tenants[0].count, 0);
+       }},
+  };
+  for (const BadDocumentCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Engine::PlayerPrefs::DeleteKey(kAsideKey);
+    log_.Clear();
+    Manager::data = VornProgress{};
+    Store(c.text);
+
+    Manager::CheckData();
+
+    EXPECT_TRUE(Engine::PlayerPrefs::GetString(kAsideKey) == c.text) << "the text kept aside differs";
+    EXPECT_TRUE(log_.Contains(c.line)) << c.line;
+    bool typed = false;
+    for (const Testing::LogEntry& entry : log_.OfType(c.lineType)) typed |= entry.message.find(c.line) != std::string::npos;
+    EXPECT_TRUE(typed) << "the line is not of the expected kind";
+    EXPECT_EQ(Engine::PlayerPrefs::HasKey(kKey), c.progressKept);
+    EXPECT_EQ(Manager::data.version, buildVersion_);
+    c.check(Manager::data);
+
+    // The next save writes the usable progress; the copy stays.
+    Manager::Save(false);
+    EXPECT_TRUE(Engine::PlayerPrefs::GetString(kAsideKey) == c.text);
+  }
+}
+
 // With a mission manager: every rank plans one mission, so a reset from a seed index past it shows
 // as `currentSeed` set to that index, and a reset from the start activates the one seed.
 class CheckDataMissionTest : public CheckDataTest {

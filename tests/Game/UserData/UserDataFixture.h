@@ -84,8 +84,10 @@ inline std::map<std::string, std::string> Tables(int buildings = 2) {
            {"id":11,"displayedText":"x3","iconId":4,"rewardType":0,"effectType":2,"value":3,"duration":900,"itemType":1,"price":80},
            {"id":12,"displayedText":"Tap","iconId":5,"rewardType":0,"effectType":3,"value":2,"duration":300,"itemType":1,"price":40}])"},
       {"Purchase", "[]"},
-      {"Wallpaper", R"([{"id":1,"unlockedAtRank":0}])"},
-      {"Staff", R"([{"level":1,"incomeMultiplier":1.5,"unlockedAtRank":0}])"},
+      {"Wallpaper", R"([{"id":1,"unlockedAtRank":0},{"id":2,"unlockedAtRank":0},{"id":3,"unlockedAtRank":0}])"},
+      {"Staff", R"([{"level":1,"incomeMultiplier":1.5,"unlockedAtRank":0},{"level":2,"incomeMultiplier":2,"unlockedAtRank":0},
+                   {"level":3,"incomeMultiplier":2.5,"unlockedAtRank":0},{"level":4,"incomeMultiplier":3,"unlockedAtRank":0},
+                   {"level":5,"incomeMultiplier":3.5,"unlockedAtRank":0}])"},
   };
 }
 

@@ -380,4 +380,19 @@ TEST_F(OffscreenCaptureTest, SizesThatCannotBeDrawnGiveAnEmptyImageAndAnError) {
   EXPECT_FALSE(capture_.CaptureToPng(0, 0, (std::filesystem::path(dataFolder_.Path()) / "none.png").string()));
 }
 
+// A full device takes the open and fails the write; a folder that is not there fails the open.
+TEST_F(OffscreenCaptureTest, APngThatCannotBeWrittenWholeIsReportedAsAFailure) {
+  Square("Red", {0.0f, 0.0f, 0.0f}, Color::Red());
+  StepFrame();
+  const std::string missing = (std::filesystem::path(dataFolder_.Path()) / "no-folder" / "shot.png").string();
+  for (const std::string& path : {std::string("/dev/full"), missing}) {
+    SCOPED_TRACE(path);
+    log_.Clear();
+    EXPECT_FALSE(capture_.CaptureToPng(kWidth, kHeight, path));
+    ASSERT_EQ(log_.OfType(Engine::LogType::Error).size(), 1u);
+    EXPECT_NE(log_.OfType(Engine::LogType::Error)[0].message.find("Capture could not be written to " + path),
+              std::string::npos);
+  }
+}
+
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(AudioManagerTest, AnUnreadableStoredRecordIsKeptAsideAndTheDefaultsServe)
   AudioManager restarted;
   restarted.Init();
   EXPECT_FALSE(restarted.IsAudioMuted(AudioType::BGM));
-  EXPECT_EQ(PlayerPrefs::GetString(std::string(kKey) + ".corrupt"), "{\"muteBGM\":tru");
+  EXPECT_EQ(PlayerPrefs::GetString(std::string(kKey) + ".corrupt-20260101T000000Z"), "{\"muteBGM\":tru");
 }
 
 TEST_F(AudioManagerTest, InitCreatesOnePersistentPlayerObject) {

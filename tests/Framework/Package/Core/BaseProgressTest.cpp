@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PlayerPrefs.h"
@@ -46,10 +48,12 @@ class BaseProgressTest : public ::testing::Test {
   void SetUp() override {
     Engine::Log::SetConsoleEnabled(false);
     Engine::DataFolder::SetOverride(folder_.Path());
+    Engine::DeviceClock::SetSource(&clock_);  // 2026-01-01 00:00:00 UTC: the stamp of kept copies
   }
   void TearDown() override {
     PlayerPrefs::Close();
     Engine::DataFolder::SetOverride("");
+    Engine::DeviceClock::SetSource(nullptr);
   }
 
   static bool IsRegistered(const ErrorProgress& record) {
@@ -57,6 +61,7 @@ class BaseProgressTest : public ::testing::Test {
     return std::count(list.begin(), list.end(), &record) == 1;
   }
 
+  Engine::SteppedClock clock_;
   Testing::TempFolder folder_{"progress"};
   Testing::LogRecorder log_;
 };
@@ -93,26 +98,32 @@ TEST_F(BaseProgressTest, LoadReadsOnlyAStoredNonEmptyText) {
   }
 }
 
-TEST_F(BaseProgressTest, UnreadableStoredTextIsKeptAsideAndDefaultsStay) {
-  for (const std::string bad : {"{\"_errorCount\":", "{\"_errorCount\":\"many\"}"}) {
+TEST_F(BaseProgressTest, EveryUnreadableStoredTextIsKeptAsideUnderAKeyOfItsOwnAndDefaultsStay) {
+  // At the fixture clock's start; a second copy in the same second takes the next free key.
+  const std::string aside = std::string(kKey) + ".corrupt-20260101T000000Z";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"{\"_errorCount\":", aside},
+      {"{\"_errorCount\":\"many\"}", aside + "-2"},
+  };
+  for (const auto& [bad, copy] : cases) {
     SCOPED_TRACE(bad);
-    PlayerPrefs::DeleteAll();
     log_.Clear();
     PlayerPrefs::SetString(kKey, bad);
     ErrorProgress record;
     EXPECT_FALSE(record.Load());
     EXPECT_EQ(record.ErrorCount(), 0);
-    EXPECT_EQ(PlayerPrefs::GetString(std::string(kKey) + ".corrupt"), bad);
+    EXPECT_EQ(PlayerPrefs::GetString(copy), bad);
     EXPECT_EQ(PlayerPrefs::GetString(kKey), bad);
     const auto errors = log_.OfType(Engine::LogType::Error);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].message.find(kKey), std::string::npos) << errors[0].message;
+    EXPECT_NE(errors[0].message.find(copy), std::string::npos) << errors[0].message;
 
     // Saving afterwards replaces the record but not the copy.
     record.Save();
     EXPECT_EQ(PlayerPrefs::GetString(kKey), R"({"_errorCount":0})");
-    EXPECT_EQ(PlayerPrefs::GetString(std::string(kKey) + ".corrupt"), bad);
+    EXPECT_EQ(PlayerPrefs::GetString(copy), bad);
   }
+  EXPECT_EQ(PlayerPrefs::GetString(aside), cases[0].first) << "the second copy replaced the first";
 }
 
 TEST_F(BaseProgressTest, ClearDeletesTheKeyFlushesAndKeepsMemory) {

@@ -131,6 +131,26 @@ TEST_F(ErrorManagerTest, AStoredCountGoesOnAndOnlyExceptionsCount) {
   EXPECT_EQ(TrackedErrorCounts(), (std::vector<std::int64_t>{42, 43}));
 }
 
+TEST_F(ErrorManagerTest, AStoredCountAtTheIntLimitOrBelowZeroNeverWrapsOnTheNextException) {
+  const struct {
+    const char* stored;
+    std::int64_t tracked;
+    const char* saved;
+  } cases[] = {
+      {R"({"_errorCount":2147483647})", 2147483647, R"({"_errorCount":2147483647})"},
+      {R"({"_errorCount":-5})", 1, R"({"_errorCount":1})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Engine::PlayerPrefs::SetString("_ErrorProgress_", c.stored);
+    ErrorProgress record;
+    record.Init();
+    record.AddCount();
+    EXPECT_EQ(record.ErrorCount(), c.tracked);
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("_ErrorProgress_"), c.saved);
+  }
+}
+
 TEST_F(ErrorManagerTest, NothingIsObservedBeforeInitNorFromOtherThreads) {
   WriteErrorSettings();
   Engine::Log::Write(LogType::Exception, "before init", "at nowhere");
