@@ -232,6 +232,8 @@ TEST_F(CollectionRoadTest, EachGroupKeepsTheTablesRarityAndNameOrderHoweverTheCa
       {"owned past the rank", {"30", "9", "3"}, {"3", "9", "30"}, {"1", "4", "7", "6", "5", "2", "15"}, {"11", "12", "14"},
        "3 / 30"},
   };
+  // A lesson running at the quit would hold back the save that carries each case.
+  SkipLessons();
   ASSERT_TRUE(Launch(kWidth, kHeight));
   for (const OrderCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -86,6 +86,8 @@ class UIPopupEveryIdTest : public Testing::LaunchedGame, public ::testing::WithP
 
 TEST_P(UIPopupEveryIdTest, ClosesThroughItsOwnControls) {
   const PopupCase& c = GetParam();
+  // The lessons complete as they start: this is about the popups, not the lessons.
+  SkipLessons();
   ASSERT_TRUE(Launch());
   ASSERT_TRUE(player().Press(Room0().managerUI()->unlockButton->gameObject()));
   for (int marker = 0; marker <= static_cast<int>(P::Tutorial::TutorialMarker::AfterFirstStaff); ++marker) {

@@ -48,6 +48,7 @@ class UIPopopDialogPeriodicTest : public Testing::LaunchedGame {
 
   // A player with a rented room who has learned the lessons and holds 100 gems.
   void ReturningPlayer() {
+    SkipLessons();
     ASSERT_TRUE(Launch());
     ASSERT_TRUE(RentFirstRoom());
     for (int marker = 0; marker <= static_cast<int>(P::Tutorial::TutorialMarker::AfterFirstStaff); ++marker) {

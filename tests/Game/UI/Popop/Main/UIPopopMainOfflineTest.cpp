@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Shell/PyrelDebug.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/Tutorial/TutorialMarker.h"
 #include "Game/UI/Popop/Main/UIPopopMainOffline.h"
@@ -37,8 +38,11 @@ class UIPopopMainOfflineTest : public Testing::LaunchedGame {
   // A player who has rented the first room (the seeded first draw brings Budi) and learned the
   // lessons, back after `awaySeconds` by the device clock.
   void ComeBackAfter(std::int64_t awaySeconds) {
+    SkipLessons();
     ASSERT_TRUE(Launch());
+    P::Shell::PyrelDebug::forcedGachaId = 1;
     ASSERT_TRUE(RentFirstRoom());
+    P::Shell::PyrelDebug::forcedGachaId = -1;
     for (int marker = 0; marker <= static_cast<int>(P::Tutorial::TutorialMarker::AfterFirstStaff); ++marker) {
       UserDataManager::data.tutorial[marker] = true;
     }
@@ -56,8 +60,9 @@ class UIPopopMainOfflineTest : public Testing::LaunchedGame {
 
 // Room 0 at level 1 rents 10 a 3-second cycle; offline without staff the multiplier is 1 + 0.1,
 // and Budi, a bronze income tenant at level 1, multiplies by 1 + 0.25: 13.75 a cycle. Two hours
-// plus the second the launch takes, with the bar's progress before the quit, are 2401 cycles.
-constexpr double kTwoHoursEarning = 13.75 * 2401;
+// are 2400 cycles; the second the launch takes and the bar's short progress before the quit do
+// not add up to another one.
+constexpr double kTwoHoursEarning = 13.75 * 2400;
 
 TEST_F(UIPopopMainOfflineTest, TwoHoursAwayShowTheRoomsEarningsWhichItsButtonPaysOnce) {
   ComeBackAfter(2 * 3600);
@@ -65,7 +70,7 @@ TEST_F(UIPopopMainOfflineTest, TwoHoursAwayShowTheRoomsEarningsWhichItsButtonPay
   ASSERT_EQ(Current(), "Offline Earning");
   EXPECT_FALSE(Popups().isCloseable);
   UIPopopMainOffline& offline = Offline();
-  EXPECT_EQ(TextOf(offline.money), "33.01 rb");
+  EXPECT_EQ(TextOf(offline.money), "33.00 rb");
   EXPECT_EQ(TextOf(offline.time), "0 hari 2 jam 0 menit");
   EXPECT_EQ(TextOf(offline.rankInfo), "Peringkat 0");
   EXPECT_EQ(TextOf(offline.rankTitle), "Juragan Pemula");

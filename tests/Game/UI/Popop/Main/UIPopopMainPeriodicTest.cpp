@@ -12,6 +12,7 @@
 #include "Game/Room/RoomUI.h"
 #include "Game/UI/Popop/Main/UIPopopMainCollectible.h"
 #include "Game/UI/Popop/Main/UIPopopMainPeriodic.h"
+#include "Game/UI/Popop/NewPacks/UIPopopNewPacksMain.h"
 #include "Game/UI/UIMissionProgress.h"
 #include "Game/UI/UIMissionProgressCollections.h"
 #include "Game/Vorn/VornMain.h"
@@ -71,13 +72,25 @@ TEST_F(UIPopopMainPeriodicTest, AMissionsMoneyRewardPaysWhatItShowsWhenTaken) {
   }
   ASSERT_NE(tap, nullptr);
   ASSERT_TRUE(player_.Press(tap->_button->gameObject()));
-  // The claim's facility cards are revealed before the money, each taken with its own button.
+  // The claim's facility cards are revealed before the money (one card alone, several as a pack),
+  // each reveal taken with its own button once it is offered.
   for (int i = 0; i < 5 && current() != "Periodic"; ++i) {
     player_.Wait(0.6);
-    if (current() != "New Collectible") continue;
-    auto* reveal = Engine::FindObjectOfType<P::UI::Popop::Main::UIPopopMainCollectible>();
-    ASSERT_NE(reveal, nullptr);
-    ASSERT_TRUE(player_.Press(reveal->confirmButton->gameObject()));
+    Engine::Button* confirm = nullptr;
+    if (current() == "New Collectible") {
+      auto* reveal = Engine::FindObjectOfType<P::UI::Popop::Main::UIPopopMainCollectible>();
+      ASSERT_NE(reveal, nullptr);
+      confirm = reveal->confirmButton.Get();
+    } else if (current() == "New Packs") {
+      auto* pack = Engine::FindObjectOfType<P::UI::Popop::NewPacks::UIPopopNewPacksMain>();
+      ASSERT_NE(pack, nullptr);
+      confirm = pack->confirmButton.Get();
+    } else {
+      continue;
+    }
+    ASSERT_TRUE(player_.WaitUntil([confirm] { return confirm->gameObject().activeInHierarchy() && confirm->interactable() &&
+                                                      confirm->transform().localScale().x >= 1.0f; }, 10.0));
+    ASSERT_TRUE(player_.Press(confirm->gameObject()));
   }
   ASSERT_TRUE(player_.WaitUntil([this] { return current() == "Periodic"; }, 3.0)) << current();
   player_.Wait(0.5);
