@@ -81,6 +81,19 @@ class LessonRoadTest : public Testing::PlayedGame {
     capture.CaptureToPng(540, 960, std::string(std::getenv("PYREL_LESSON_CAPTURE")) + "-" + name + ".png");
   }
 
+  // With PYREL_LESSON_CAPTURE set, a picture of each highlight a lesson asks a tap on; never stops the lesson.
+  static std::function<bool()> Shots(const std::string& lesson) {
+    if (std::getenv("PYREL_LESSON_CAPTURE") == nullptr) return {};
+    return [lesson, taken = -1]() mutable {
+      const auto* step = Lesson().currentContent();
+      if (step != nullptr && step->phase == P::Tutorial::TutorialPhase::TapSpotlight && Highlight() && taken != Lesson().step()) {
+        taken = Lesson().step();
+        Capture(lesson + "-" + std::to_string(taken));
+      }
+      return false;
+    };
+  }
+
   // Collects rent with street taps and buys levels for room 0 until `done` holds.
   void EarnAndUpgradeUntil(const std::function<bool()>& done, bool upgrade) {
     P::Room::RoomMain& room = Room0();
@@ -103,7 +116,7 @@ TEST_F(LessonRoadTest, ANewPlayerIsLedThroughTheNineLessonsInTheOrderTheGameTeac
   Capture("first");
 
   // Unlock: the welcome, the rooms' tab, then the highlighted unlock button.
-  ASSERT_TRUE(PlayLesson());
+  ASSERT_TRUE(PlayLesson(120.0, Shots("unlock")));
   EXPECT_TRUE(Room0().progressData()->isUnlocked);
   ASSERT_TRUE(Runs(TutorialMarker::FirstGacha)) << "the gacha lesson follows at once";
 
@@ -120,20 +133,20 @@ TEST_F(LessonRoadTest, ANewPlayerIsLedThroughTheNineLessonsInTheOrderTheGameTeac
   EXPECT_TRUE(stored.buildings[0].rooms[0].isUnlocked);
   EXPECT_FALSE(stored.buildings[0].rooms[0].isFilled) << "saved while the lesson ran";
   EXPECT_FALSE(StoredDone(stored, TutorialMarker::FirstGacha));
-  ASSERT_TRUE(PlayLesson());
+  ASSERT_TRUE(PlayLesson(120.0, Shots("gacha")));
   stored = Stored();
   EXPECT_TRUE(stored.buildings[0].rooms[0].isFilled) << "the lesson's end saves";
   EXPECT_TRUE(StoredDone(stored, TutorialMarker::FirstGacha));
 
   // Collect: taps on the street fill the slowed bar and collect the rent; the header comes.
   ASSERT_TRUE(Runs(TutorialMarker::FirstCollect));
-  ASSERT_TRUE(PlayLesson());
+  ASSERT_TRUE(PlayLesson(120.0, Shots("collect")));
   EXPECT_GT(UserDataManager::data.money, 0.0);
   EXPECT_TRUE(Header().gameObject().activeInHierarchy()) << "the header after the collect lesson";
 
   // Upgrade: the highlighted upgrade button raises the room to level 2; the guide goes.
   ASSERT_TRUE(Runs(TutorialMarker::FirstUpgrade));
-  ASSERT_TRUE(PlayLesson());
+  ASSERT_TRUE(PlayLesson(120.0, Shots("upgrade")));
   EXPECT_EQ(Room0().progressData()->level, 2);
   EXPECT_FALSE(Lesson().onProgress);
   EXPECT_FALSE(Lesson().overlay->activeInHierarchy());
@@ -152,7 +165,7 @@ TEST_F(LessonRoadTest, ANewPlayerIsLedThroughTheNineLessonsInTheOrderTheGameTeac
   EarnAndUpgradeUntil([] { return Runs(TutorialMarker::FirstMission); }, true);
   ASSERT_TRUE(Runs(TutorialMarker::FirstMission));
   EXPECT_EQ(Room0().progressData()->level, 4);
-  ASSERT_TRUE(PlayLesson());
+  ASSERT_TRUE(PlayLesson(120.0, Shots("mission")));
   EXPECT_EQ(Current(), "Mission");
   EXPECT_FALSE(Runs(TutorialMarker::AfterFirstMission)) << "it waits for the popup";
   player().Wait(0.5);  // the guide's panel shrinks away with the overlay
@@ -165,7 +178,7 @@ TEST_F(LessonRoadTest, ANewPlayerIsLedThroughTheNineLessonsInTheOrderTheGameTeac
   // confirmation the staff lesson's epilogue.
   EarnAndUpgradeUntil([] { return Runs(TutorialMarker::FirstStaff); }, false);
   ASSERT_TRUE(Runs(TutorialMarker::FirstStaff));
-  ASSERT_TRUE(PlayLesson());
+  ASSERT_TRUE(PlayLesson(120.0, Shots("staff")));
   ASSERT_EQ(Current(), "Staff Confirmation");
   auto* staff = Shown<P::UI::Popop::Dialog::UIPopopDialogStaff>();
   ASSERT_NE(staff, nullptr);
