@@ -1,7 +1,7 @@
 #pragma once
-// The game scene (build index 1) as code: the managers, the complex, the camera with its pager
-// and tap handler, the sky, the owner and the passers-by, the game's texts, the main canvas and
-// the event system.
+// The game scene (build index 1) as code: the managers, the lessons' canvas, the complex, the
+// camera with its pager and tap handler, the sky, the owner and the passers-by, the game's texts,
+// the main canvas and the event system.
 // The sync canvas with the time driver is kept across scenes, so it is added only when the
 // process has none yet.
 namespace Engine {

@@ -21,12 +21,14 @@
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/Tutorial/TutorialSpotlight.h"
 #include "Game/Tutorial/TutorialSpotlightable.h"
+#include "Game/UI/Popop/Main/PopupWidgets.h"
 
 namespace Halvex::Vadozu::Pyrel::Tutorial {
 
 namespace {
 
 using T = TutorialTemplates;
+using W = UI::Popop::Main::PopupWidgets;
 using Sprites = Art::InterfaceSprites;
 using TArt = Art::InterfaceTutorialArt;
 
@@ -34,25 +36,16 @@ constexpr float IN_SECONDS = 0.3f;
 constexpr float OUT_SECONDS = 0.25f;
 constexpr Engine::Color OVERLAY_COLOR{0.05f, 0.04f, 0.1f, 0.62f};
 
-Engine::GameObject& Widget(const std::string& name, Engine::GameObject& parent, Engine::Vector2 position, Engine::Vector2 size) {
-  Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
-  Engine::RectTransform& rect = Engine::RectTransform::Of(object);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return object;
-}
-
 Engine::GameObject& Stretched(const std::string& name, Engine::GameObject& parent) {
-  Engine::GameObject& object = Engine::GameObject::Create(name, &parent.transform());
+  Engine::GameObject& object = W::Widget(name, parent);
   Engine::RectTransform::Of(object).Place({0.0f, 0.0f}, {1.0f, 1.0f});
   return object;
 }
 
-Engine::Image& Picture(Engine::GameObject& object, const char* textureName, bool sliced = false) {
-  Engine::Image& image = object.AddComponent<Engine::Image>();
+// An image of the interface art that takes no press.
+Engine::Image& Painted(Engine::Image& image, const char* textureName, bool sliced = false) {
   image.SetSprite(Sprites::Get(textureName));
   if (sliced) image.SetType(Engine::Image::Type::Sliced);
-  image.SetRaycastTarget(false);
   return image;
 }
 
@@ -90,7 +83,7 @@ std::shared_ptr<const Engine::AnimatorController> PanelController() {
 }
 
 TutorialDialoguer& BuildDialogue(Engine::GameObject& root) {
-  Engine::GameObject& panel = Widget("Dialogue", root, {}, {T::PANEL_WIDTH, T::PANEL_HEIGHT});
+  Engine::GameObject& panel = W::Widget("Dialogue", root, {}, {T::PANEL_WIDTH, T::PANEL_HEIGHT});
   TutorialDialoguer& dialoguer = root.AddComponent<TutorialDialoguer>();
   dialoguer.rect = &Engine::RectTransform::Of(panel);
   Engine::Animator& animator = panel.AddComponent<Engine::Animator>();
@@ -99,30 +92,27 @@ TutorialDialoguer& BuildDialogue(Engine::GameObject& root) {
 
   const float left = -T::PANEL_WIDTH / 2;
   // The glow sits behind the guide and goes with her between lines.
-  Engine::GameObject& person = Widget("Person", panel, {left + 150, 0}, {260, 338});
-  Engine::GameObject& sign = Widget("Sign Effect", person, {0, 30}, {300, 300});
-  Picture(sign, Sprites::GLOW).SetColor({1.0f, 0.95f, 0.7f, 0.45f});
-  dialoguer.signEffect = &sign;
-  Engine::GameObject& figure = Widget("Figure", person, {}, {260, 338});
-  dialoguer.person = &Picture(person, TArt::GUIDE);
-  dialoguer.person->SetColor(Engine::Color::Clear());
-  Picture(figure, TArt::GUIDE);
+  // The guide's image is her group: a clear plate with the glow behind her figure.
+  Engine::Image& person = W::ImageWidget("Person", panel, {left + 150, 0}, {260, 338});
+  person.SetColor(Engine::Color::Clear());
+  dialoguer.person = &person;
+  Engine::Image& sign = Painted(W::ImageWidget("Sign Effect", person.gameObject(), {0, 30}, {300, 300}), Sprites::GLOW);
+  sign.SetColor({1.0f, 0.95f, 0.7f, 0.45f});
+  dialoguer.signEffect = &sign.gameObject();
+  Painted(W::ImageWidget("Figure", person.gameObject(), {}, {260, 338}), TArt::GUIDE);
 
   constexpr float bubbleWidth = 720.0f, bubbleHeight = 300.0f;
-  Engine::GameObject& bubble = Widget("Bubble", panel, {left + 300 + bubbleWidth / 2, 0}, {bubbleWidth, bubbleHeight});
-  Picture(bubble, Sprites::PANEL, true);
-  dialoguer.bubbleRect = &Engine::RectTransform::Of(bubble);
-  Engine::GameObject& tail = Widget("Tail", bubble, {-bubbleWidth / 2 - 14, -20}, {40, 56});
-  Picture(tail, TArt::BUBBLE_TAIL);
-  Engine::GameObject& text = Widget("Text", bubble, {0, 10}, {bubbleWidth - 70, bubbleHeight - 70});
-  Engine::Text& label = text.AddComponent<Engine::Text>();
-  label.SetFontSize(T::DIALOGUE_FONT_SIZE);
+  Engine::Image& bubble = Painted(W::ImageWidget("Bubble", panel, {left + 300 + bubbleWidth / 2, 0}, {bubbleWidth, bubbleHeight}),
+                                  Sprites::PANEL, true);
+  dialoguer.bubbleRect = &bubble.rectTransform();
+  Painted(W::ImageWidget("Tail", bubble.gameObject(), {-bubbleWidth / 2 - 14, -20}, {40, 56}), TArt::BUBBLE_TAIL);
+  Engine::Text& label = W::TextWidget("Text", bubble.gameObject(), {0, 10}, {bubbleWidth - 70, bubbleHeight - 70},
+                                      T::DIALOGUE_FONT_SIZE);
   label.SetAlignment(Engine::RectAlignment::MiddleLeft);
-  label.SetRaycastTarget(false);
   dialoguer.dialogue = &label;
-  dialoguer.dialogueRect = &Engine::RectTransform::Of(text);
-  Engine::GameObject& next = Widget("Continue", bubble, {bubbleWidth / 2 - 50, -bubbleHeight / 2 + 40}, {40, 36});
-  Picture(next, TArt::CONTINUE);
+  dialoguer.dialogueRect = &label.rectTransform();
+  Engine::GameObject& next = W::Widget("Continue", bubble.gameObject(), {bubbleWidth / 2 - 50, -bubbleHeight / 2 + 40}, {40, 36});
+  Painted(next.AddComponent<Engine::Image>(), TArt::CONTINUE).SetRaycastTarget(false);
   Engine::Animation& bob = next.AddComponent<Engine::Animation>();
   auto bobClip = std::make_shared<Engine::AnimationClip>("continue_bob", 0.8f, Engine::WrapMode::Loop);
   bobClip->SetCurve("", Keys({{0.0f, 1.0f}, {0.4f, 0.8f}, {0.8f, 1.0f}}), SetScale);
@@ -173,7 +163,7 @@ void BuildHand(Engine::GameObject& root) {
   rect.SetSizeDelta({140, 200});
   // The fingertip is the hand's origin, so its placement names the point it touches.
   rect.SetPivot({0.5f, 1.0f});
-  Picture(root, TArt::HAND);
+  Painted(root.AddComponent<Engine::Image>(), TArt::HAND).SetRaycastTarget(false);
   Engine::Animation& tap = root.AddComponent<Engine::Animation>();
   auto clip = std::make_shared<Engine::AnimationClip>("hand_tap", 0.9f, Engine::WrapMode::Loop);
   clip->SetCurve("", Keys({{0.0f, 1.0f}, {0.45f, 0.85f}, {0.9f, 1.0f}}), SetScale);
@@ -185,7 +175,7 @@ void BuildHand(Engine::GameObject& root) {
 void BuildRing(Engine::GameObject& root, const char* textureName, float margin) {
   // Spans the copy it is put on, a little larger.
   Engine::RectTransform::Of(root).Place({0.0f, 0.0f}, {1.0f, 1.0f}, {-margin, -margin}, {margin, margin});
-  Picture(root, textureName, false);
+  Painted(root.AddComponent<Engine::Image>(), textureName).SetRaycastTarget(false);
 }
 
 }  // namespace

@@ -148,6 +148,9 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
         closeObject.SetActive(true);
       }
     }
+    // A popup shown again while it is still up (its hide not yet played) fills itself and
+    // wires its buttons afresh, as any showing does.
+    if (animation->gameObject().activeSelf()) animation->gameObject().SetActive(false);
     animation->gameObject().SetActive(true);
     if (playSound) PlaySound("button_click");
     lastPopop = *target;
@@ -181,9 +184,14 @@ void UIPopupMain::ShowPopUp(bool showPanel, bool showOverlay, bool playSound, co
     if (Shell::BackButtonHandler* back = Shell::PQ::Back()) back->availableToQuit = false;
   }
 
-  animation->Stop();
-  animation->Play(!showPanel ? "pop_hide" : isSpecial ? "pop_show_s" : "pop_show");
-  isSpecial = false;
+  // The queue released above may have shown this very popup again (a reveal, a refused plain
+  // panel, then the next reveal): its hide clip would put away the popup now current.
+  const bool shownAgain = !showPanel && lastPopop == *target;
+  if (!shownAgain) {
+    animation->Stop();
+    animation->Play(!showPanel ? "pop_hide" : isSpecial ? "pop_show_s" : "pop_show");
+    isSpecial = false;
+  }
 
   if (!showPanel && !showOverlay && ShouldShowQueuedNotification()) {
     StopOverlayClip(OverlayAnimation);

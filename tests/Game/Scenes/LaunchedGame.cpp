@@ -111,7 +111,7 @@ std::optional<Engine::Vector2> LaunchedGame::Highlight() {
   return std::nullopt;
 }
 
-bool LaunchedGame::PlayLesson(double seconds) {
+bool LaunchedGame::PlayLesson(double seconds, const std::function<bool()>& until) {
   P::Tutorial::TutorialMain* lesson = P::Shell::PQ::Tutorial::Main();
   if (lesson == nullptr || !lesson->onProgress) return false;
   const P::Tutorial::TutorialMarker playing = lesson->index();
@@ -122,6 +122,7 @@ bool LaunchedGame::PlayLesson(double seconds) {
   };
   const std::int64_t frames = static_cast<std::int64_t>(seconds / player_->frameSeconds());
   for (const std::int64_t start = player_->framesRun(); player_->framesRun() - start < frames && !ended();) {
+    if (until && until()) return true;
     const P::Tutorial::TutorialEvent::Content* step = lesson->currentContent();
     const P::Tutorial::TutorialDialoguer* speech = lesson->dialoguer.Get();
     const std::optional<Engine::Vector2> highlight = Highlight();

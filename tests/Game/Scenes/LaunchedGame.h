@@ -41,7 +41,8 @@ class LaunchedGame : public EngineFixture {
   /// is typed out and taps on, and taps the highlight the lesson asks a tap on, found through
   /// the spotlight. True once that lesson is completed (the next one may have started); false
   /// when none runs or it has not been completed within `seconds` of game time.
-  bool PlayLesson(double seconds = 120.0);
+  /// With `until`, stops as soon as it holds, the lesson still running.
+  bool PlayLesson(double seconds = 120.0, const std::function<bool()>& until = {});
   /// Plays the lessons a new player starts with (unlock, gacha, collect, upgrade); false when
   /// one of them stalls.
   bool PlayFirstLessons();

@@ -320,6 +320,30 @@ TEST_F(UIPopupMainTest, HidingWithTheOverlayReleasesTheQueueOneEntryAtATime) {
   EXPECT_TRUE(popup_->nextPopopIDs.empty());
 }
 
+// A reveal's hide that releases the queue may bring the same popup straight back (a refused plain
+// panel between two reveals does): it must stay up, and fill itself again as any showing does.
+TEST_F(UIPopupMainTest, AHideThatReleasesTheSamePopupFromTheQueueShowsItAfreshInsteadOfHidingIt) {
+  struct EnableCounter : Engine::Behaviour {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+  };
+  Engine::Animation& a = *popup_->popops.at("A").popop;
+  EnableCounter& counter = a.gameObject().AddComponent<EnableCounter>();
+  ShowSettled("A");
+  ASSERT_EQ(counter.enables, 1);
+  popup_->EnqueuePopUp("A", 3, {});
+
+  popup_->ShowPopUp(false, false, false, std::nullopt);
+  EXPECT_EQ(popup_->lastPopop, "A");
+  EXPECT_EQ(popup_->descriptionIndex, 3);
+  EXPECT_TRUE(a.IsPlaying("pop_show"));
+  EXPECT_FALSE(a.IsPlaying("pop_hide"));
+  EXPECT_EQ(counter.enables, 2) << "shown afresh";
+  Settle();
+  EXPECT_TRUE(a.gameObject().activeSelf());
+  EXPECT_TRUE(popup_->IsPopupActive("A"));
+}
+
 TEST_F(UIPopupMainTest, WhileATutorialRunsOnlyTheOverlayTapReleasesTheQueue) {
   TutorialMain& tutorial = Engine::GameObject::Create("Tutorial").AddComponent<TutorialMain>();
   tutorial.onProgress = true;
