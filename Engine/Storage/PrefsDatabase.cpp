@@ -6,11 +6,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <stdexcept>
 #include <utility>
 
-#include "Engine/Core/Clock.h"
+#include "Engine/Storage/AsideKey.h"
 
 namespace Engine {
 
@@ -32,16 +31,6 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
-// "20260101T000000Z" for the device's current UTC time.
-std::string UtcStamp() {
-  const std::int64_t milliseconds = DeviceClock::UtcNowMilliseconds();
-  std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000 - (milliseconds % 1000 < 0 ? 1 : 0));
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
 
 // Resets the statement when the call that used it ends, so no binding outlives its data.
 struct StatementUse {
@@ -182,7 +171,7 @@ int PrefsDatabase::PrepareStatements() {
 }
 
 std::string PrefsDatabase::MoveAside(const std::string& path) {
-  const std::string base = path + ".corrupt-" + UtcStamp();
+  const std::string base = path + ".corrupt-" + AsideKey::UtcStamp();
   auto taken = [](const std::string& target) {
     if (Exists(target)) return true;
     for (const char* companion : kCompanions) {

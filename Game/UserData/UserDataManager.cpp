@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -10,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/AsideKey.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/Core/AppConfig.h"
 #include "Framework/Package/Core/GameVersion.h"
@@ -60,21 +59,10 @@ double Grow(double ledger, double amount) {
   return std::isinf(sum) ? kLargest : sum;
 }
 
-std::string UtcStamp() {
-  const auto seconds = static_cast<std::time_t>(Engine::DeviceClock::UtcNowMilliseconds() / 1000);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
 /// Copies `stored` to a key that no save writes, so the player's text outlives every later save;
 /// with `removeOriginal` the stored key goes too, so no later launch reads the text again.
 std::string KeepAside(const std::string& stored, bool removeOriginal = true) {
-  const std::string base = StoreKey() + ".unreadable-" + UtcStamp();
-  std::string aside = base;
-  for (int n = 2; PlayerPrefs::HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
+  const std::string aside = Engine::AsideKey::FreePrefsKey(StoreKey() + ".unreadable-");
   PlayerPrefs::SetString(aside, stored);
   if (removeOriginal) PlayerPrefs::DeleteKey(StoreKey());
   PlayerPrefs::Save();

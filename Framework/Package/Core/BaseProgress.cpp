@@ -1,29 +1,14 @@
 #include "Framework/Package/Core/BaseProgress.h"
 
-#include <ctime>
 #include <stdexcept>
 #include <string>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/AsideKey.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 
 namespace Halvex::Framework::Core {
-
-namespace {
-
-// "20260101T000000Z" for the device's current UTC time.
-std::string UtcStamp() {
-  const auto seconds = static_cast<std::time_t>(Engine::DeviceClock::UtcNowMilliseconds() / 1000);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-}  // namespace
 
 void BaseProgress::SetCloudSaveData(const std::string& cloudSaveData) {
   try {
@@ -56,9 +41,7 @@ bool BaseProgress::Load() {
   } catch (const nlohmann::json::exception& error) {
     // The next Save replaces the stored text, so the unreadable one is kept where it survives
     // that, under a key of its own so that a later unreadable text never replaces it.
-    const std::string base = key + ".corrupt-" + UtcStamp();
-    std::string corruptKey = base;
-    for (int n = 2; Engine::PlayerPrefs::HasKey(corruptKey); ++n) corruptKey = base + "-" + std::to_string(n);
+    const std::string corruptKey = Engine::AsideKey::FreePrefsKey(key + ".corrupt-");
     Engine::PlayerPrefs::SetString(corruptKey, stored);
     Engine::PlayerPrefs::Save();
     Engine::Log::Error("Stored record \"" + key + "\" cannot be read; kept aside under \"" + corruptKey +

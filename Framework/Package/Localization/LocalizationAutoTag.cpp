@@ -8,7 +8,7 @@ namespace Halvex::Framework::Localization {
 
 namespace {
 const std::regex& Pattern() {
-  static const std::regex pattern(std::string(LocalizationAutoTag::REGEX));
+  static const std::regex pattern{std::string(LocalizationAutoTag::REGEX)};
   return pattern;
 }
 }  // namespace

@@ -1,9 +1,8 @@
 #include "Framework/Package/UserData/UserDataManager.h"
 
-#include <ctime>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Storage/AsideKey.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/CloudSave/CloudSaveData.h"
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
@@ -15,15 +14,6 @@ namespace Halvex::Framework::UserData {
 namespace {
 
 using Engine::PlayerPrefs;
-
-std::string UtcStamp() {
-  const std::time_t seconds = static_cast<std::time_t>(Engine::DeviceClock::UtcNowMilliseconds() / 1000);
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
 
 }  // namespace
 
@@ -82,9 +72,7 @@ bool UserDataManager::ApplyCloudText(const std::optional<std::string>& text) {
 void UserDataManager::KeepUnreadable(const std::string& stored, const std::string& reason) {
   // A key of its own that no save writes, so the text outlives any later save; the stored
   // key is then removed so that every later launch does not fail on it again.
-  const std::string base = keyword + ".unreadable-" + UtcStamp();
-  std::string aside = base;
-  for (int n = 2; PlayerPrefs::HasKey(aside); ++n) aside = base + "-" + std::to_string(n);
+  const std::string aside = Engine::AsideKey::FreePrefsKey(keyword + ".unreadable-");
   PlayerPrefs::SetString(aside, stored);
   PlayerPrefs::DeleteKey(keyword);
   PlayerPrefs::Save();

@@ -59,6 +59,15 @@ class CheckDataTest : public UserDataTesting::UserDataFixture {
     return rooms;
   }
 
+  /// A launch on `text` as the stored progress, with no earlier copy kept aside and a clear log.
+  void LaunchOn(const std::string& text) {
+    Engine::PlayerPrefs::DeleteKey(kAsideKey);
+    log_.Clear();
+    Manager::data = VornProgress{};
+    Store(text);
+    Manager::CheckData();
+  }
+
   std::string buildVersion_;
 };
 
@@ -335,12 +344,7 @@ TEST_F(CheckDataTest, ADocumentThatDoesNotReadWholeIsKeptAsideAndNeverSavedOver)
   };
   for (const UnreadableCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine::PlayerPrefs::DeleteKey(kAsideKey);
-    log_.Clear();
-    Manager::data = VornProgress{};
-    Store(c.text);
-
-    Manager::CheckData();
+    LaunchOn(c.text);
 
     EXPECT_EQ(Engine::PlayerPrefs::GetString(kAsideKey), c.text);
     EXPECT_EQ(Manager::data.money, 0);
@@ -465,12 +469,7 @@ TEST_F(CheckDataTest, BadSavedDocumentsAreKeptAsideByteForByteAndTheGameStartsWi
   };
   for (const BadDocumentCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Engine::PlayerPrefs::DeleteKey(kAsideKey);
-    log_.Clear();
-    Manager::data = VornProgress{};
-    Store(c.text);
-
-    Manager::CheckData();
+    LaunchOn(c.text);
 
     EXPECT_TRUE(Engine::PlayerPrefs::GetString(kAsideKey) == c.text) << "the text kept aside differs";
     EXPECT_TRUE(log_.Contains(c.line)) << c.line;

@@ -181,6 +181,24 @@ TEST_F(ErrorManagerTest, ThePopupShowsTheTextsOfTheDefaultLanguage) {
   ExpectPopupShows(kPortraitPopup, kIndonesian);
 }
 
+// The label draws each line as it stands: the shipped caption, one long sentence, is broken at
+// spaces into lines of at most 39 characters, which at 26 points fit the 560 units of the label.
+TEST_F(ErrorManagerTest, ALongCaptionIsBrokenIntoLinesThatFitThePanel) {
+  Settings settings;
+  ErrorTexts texts = kIndonesian;
+  texts.popupCaption =
+      "Maaf, aplikasi mengalami kesalahan dan harus ditutup. Kirimkan laporan kepada kami agar masalah ini dapat "
+      "segera kami perbaiki.";
+  settings.strings = {{1, texts}};
+  InitWith(settings);
+  ThrowInFrame("boom");
+  EXPECT_EQ(LabelText(std::string(kPortraitPopup) + "/Panel/Caption"),
+            "Maaf, aplikasi mengalami kesalahan dan\n"
+            "harus ditutup. Kirimkan laporan kepada\n"
+            "kami agar masalah ini dapat segera kami\n"
+            "perbaiki.");
+}
+
 TEST_F(ErrorManagerTest, EveryLaterExceptionCountsAndRefillsTheSamePopup) {
   InitWith();
   ThrowInFrame("first");
