@@ -179,6 +179,14 @@ TEST_F(CollectionRoadTest, TheFirstTenantOpensItsTabAndItsCardShowsItUntilLooked
   EXPECT_EQ(locked->requirement->text(), "Peringkat 10");
   EXPECT_FALSE(locked->button->interactable());
   Capture("tenant-page");
+  // Drawn up to its full height, the page shows more of its groups.
+  Engine::GameObject& handle = PQ::UI::Page::Main()->navigationButton->gameObject();
+  ASSERT_TRUE(player().Press(handle));
+  player().Wait(1.0);
+  EXPECT_EQ(PQ::UI::Page::Main()->panelState(), P::UI::Page::PanelState::Maximize);
+  Capture("tenant-page-full");
+  ASSERT_TRUE(player().Press(handle));
+  player().Wait(1.0);
 
   ASSERT_TRUE(PressCard(card->gameObject()));
   ASSERT_EQ(Current(), "Tenant");
