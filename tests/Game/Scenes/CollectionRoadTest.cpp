@@ -406,6 +406,20 @@ TEST_F(CollectionRoadTest, TheFacilityPopupOffersALevelUpOnlyWithTheCardsAndBelo
     ASSERT_TRUE(CloseWithButton());
   }
 
+  // News on a card at its top level with a full bar goes once the card is looked at: nothing on
+  // the card shows it, so it must not keep the tab's dot lit.
+  record.level = 10;
+  record.count = 95;
+  Facilities().ShowNotificationIcon(true, *card, record);
+  ASSERT_TRUE(Tab(2).notification->activeSelf());
+  EXPECT_FALSE(card->notification->activeSelf());
+  EXPECT_FALSE(card->notificationArrow->activeSelf());
+  ASSERT_TRUE(PressCard(card->gameObject()));
+  EXPECT_FALSE(record.hasNotification);
+  EXPECT_EQ(Facilities().notificationCount, 0);
+  EXPECT_FALSE(Tab(2).notification->activeSelf());
+  ASSERT_TRUE(CloseWithButton());
+
   // The cards are counted again on the press: cards gone since the popup opened buy nothing.
   record.level = 1;
   record.count = 2;
