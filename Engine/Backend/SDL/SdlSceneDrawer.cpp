@@ -50,6 +50,53 @@ const std::string& MaterialTexture(const Renderer& renderer) {
 // top-right, bottom-right (SDL's v grows downwards).
 constexpr Vector2 kWholeUV[4] = {{0.0f, 1.0f}, {0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}};
 
+// The span [a, b] cut to [low, high], widened to whole texels of a texture `texels` long (the
+// renderer places texture coordinates on whole texels); `ta` and `tb` are where the cut ends
+// fall, as fractions of the way from a to b.
+void CutSpan(float& a, float& b, float low, float high, int texels, float& ta, float& tb) {
+  const double length = static_cast<double>(b) - a;
+  const double lo = std::min(low, high), hi = std::max(low, high);
+  double from = (std::clamp<double>(std::min(a, b), lo, hi) - a) / length;
+  double to = (std::clamp<double>(std::max(a, b), lo, hi) - a) / length;
+  if (from > to) std::swap(from, to);
+  if (texels > 0) {
+    from = std::floor(from * texels) / texels;
+    to = std::ceil(to * texels) / texels;
+  }
+  ta = static_cast<float>(from);
+  tb = static_cast<float>(to);
+  const float start = a;
+  a = static_cast<float>(start + from * length);
+  b = static_cast<float>(start + to * length);
+}
+
+// SDL's software renderer overflows on triangles far larger than its target (a wide backdrop
+// seen up close): an axis-aligned quad of the whole texture is cut to the target, with a margin,
+// and its texture coordinates with it.
+void CutToTarget(Vector2 (&c)[4], Vector2 (&uv)[4], int width, int height, SDL_Texture* texture) {
+  constexpr float kMargin = 64.0f;
+  const bool aligned = c[0].x == c[1].x && c[2].x == c[3].x && c[0].y == c[3].y && c[1].y == c[2].y;
+  if (!aligned || c[0].x == c[2].x || c[0].y == c[1].y) return;
+  const bool inside = std::min(c[0].x, c[2].x) >= -kMargin && std::max(c[0].x, c[2].x) <= static_cast<float>(width) + kMargin &&
+                      std::min(c[0].y, c[1].y) >= -kMargin && std::max(c[0].y, c[1].y) <= static_cast<float>(height) + kMargin;
+  if (inside) return;
+  int texelsX = 0, texelsY = 0;
+  if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &texelsX, &texelsY);
+  float left = c[0].x, right = c[2].x, bottom = c[0].y, top = c[1].y;
+  float u0 = 0.0f, u1 = 1.0f, t0 = 0.0f, t1 = 1.0f;
+  CutSpan(left, right, -kMargin, static_cast<float>(width) + kMargin, texelsX, u0, u1);
+  CutSpan(bottom, top, -kMargin, static_cast<float>(height) + kMargin, texelsY, t0, t1);
+  // Corner 0 takes texture v 1 and corner 1 v 0, as kWholeUV has them.
+  c[0] = {left, bottom};
+  c[1] = {left, top};
+  c[2] = {right, top};
+  c[3] = {right, bottom};
+  uv[0] = {u0, 1.0f - t0};
+  uv[1] = {u0, 1.0f - t1};
+  uv[2] = {u1, 1.0f - t1};
+  uv[3] = {u1, 1.0f - t0};
+}
+
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 }  // namespace
 
@@ -178,7 +225,9 @@ void SdlSceneDrawer::DrawSprite(const SpriteRenderer& renderer, const Camera& ca
   // A sprite's own art wins over its material's; a sprite naming no texture takes the material's.
   SDL_Texture* texture = textures_.Find(renderer_, sprite->textureName.empty() ? MaterialTexture(renderer)
                                                                                 : std::string_view(sprite->textureName));
-  PushQuad(corners, renderer.color() * MaterialColor(renderer), kWholeUV);
+  Vector2 uv[4] = {kWholeUV[0], kWholeUV[1], kWholeUV[2], kWholeUV[3]};
+  CutToTarget(corners, uv, width_, height_, texture);
+  PushQuad(corners, renderer.color() * MaterialColor(renderer), uv);
   Flush(texture);
 }
 

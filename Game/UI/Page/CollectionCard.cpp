@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <exception>
 #include <optional>
 
 #include "Game/UI/Page/CollectionKind.h"
@@ -18,15 +17,6 @@ using Popop::Main::RaritySpriteSet;
 
 void Show(const Engine::Ref<Engine::GameObject>& object, bool shown) {
   if (Engine::GameObject* target = object.Get()) target->SetActive(shown);
-}
-
-template <class Row>
-int RarityIndex(const Row& row) {
-  try {
-    return static_cast<int>(row.rarityEnum());
-  } catch (const std::exception&) {
-    return -1;
-  }
 }
 
 }  // namespace
@@ -47,7 +37,7 @@ void CollectionCard<Kind>::SetKey(int key) {
 template <class Kind>
 void CollectionCard<Kind>::SetContent(const Row& record) {
   _id = record.id;
-  _rarity = RarityIndex(record);
+  _rarity = RaritySpriteSet::RarityOf(record);
   if (Engine::Image* badge = rarity.Get()) badge->SetSprite(RaritySpriteSet::At(raritySprites, _rarity));
   if (Framework::Asset::AssetChanger* changer = PictureChanger()) changer->SetValue(record.id);
   RefreshShardInfo();

@@ -209,7 +209,11 @@ void CollectionPage<Self, Kind, Card>::ClearNews(const std::string& id) {
   Progress* record = Kind::Record(id);
   if (card == nullptr || record == nullptr) return;
   const std::optional<int> need = CardLevelRule::RequiredCount(record->level);
-  if (!need || record->count < *need) ShowNotificationIcon(false, *card, *record);
+  const Row* row = Kind::FindRow(id);
+  // A card at its top level never levels up, so news it holds with a full bar would keep the
+  // tab's dot lit for good with nothing on the card to show for it.
+  const bool atTop = row != nullptr && CardLevelRule::IsMaxLevel(record->level, Kind::MaxLevel(*row));
+  if (!need || record->count < *need || atTop) ShowNotificationIcon(false, *card, *record);
 }
 
 template <class Self, class Kind, class Card>

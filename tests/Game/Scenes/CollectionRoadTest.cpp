@@ -179,6 +179,14 @@ TEST_F(CollectionRoadTest, TheFirstTenantOpensItsTabAndItsCardShowsItUntilLooked
   EXPECT_EQ(locked->requirement->text(), "Peringkat 10");
   EXPECT_FALSE(locked->button->interactable());
   Capture("tenant-page");
+  // Drawn up to its full height, the page shows more of its groups.
+  Engine::GameObject& handle = PQ::UI::Page::Main()->navigationButton->gameObject();
+  ASSERT_TRUE(player().Press(handle));
+  player().Wait(1.0);
+  EXPECT_EQ(PQ::UI::Page::Main()->panelState(), P::UI::Page::PanelState::Maximize);
+  Capture("tenant-page-full");
+  ASSERT_TRUE(player().Press(handle));
+  player().Wait(1.0);
 
   ASSERT_TRUE(PressCard(card->gameObject()));
   ASSERT_EQ(Current(), "Tenant");
@@ -399,6 +407,20 @@ TEST_F(CollectionRoadTest, TheFacilityPopupOffersALevelUpOnlyWithTheCardsAndBelo
     }
     ASSERT_TRUE(CloseWithButton());
   }
+
+  // News on a card at its top level with a full bar goes once the card is looked at: nothing on
+  // the card shows it, so it must not keep the tab's dot lit.
+  record.level = 10;
+  record.count = 95;
+  Facilities().ShowNotificationIcon(true, *card, record);
+  ASSERT_TRUE(Tab(2).notification->activeSelf());
+  EXPECT_FALSE(card->notification->activeSelf());
+  EXPECT_FALSE(card->notificationArrow->activeSelf());
+  ASSERT_TRUE(PressCard(card->gameObject()));
+  EXPECT_FALSE(record.hasNotification);
+  EXPECT_EQ(Facilities().notificationCount, 0);
+  EXPECT_FALSE(Tab(2).notification->activeSelf());
+  ASSERT_TRUE(CloseWithButton());
 
   // The cards are counted again on the press: cards gone since the popup opened buy nothing.
   record.level = 1;

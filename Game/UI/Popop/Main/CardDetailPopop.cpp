@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <string>
 #include <type_traits>
 
@@ -23,15 +22,6 @@ namespace {
 
 void Show(Engine::GameObject* object, bool shown) {
   if (object != nullptr) object->SetActive(shown);
-}
-
-template <class Row>
-int RarityIndex(const Row& row) {
-  try {
-    return static_cast<int>(row.rarityEnum());
-  } catch (const std::exception&) {
-    return -1;
-  }
 }
 
 template <class Kind>
@@ -75,7 +65,7 @@ void CardDetailPopop<Kind>::Fill() {
   PopupTexts::SetText(displayName, row.name);
   if (Framework::Asset::AssetChanger* changer = spriteChanger.Get()) changer->SetValue(row.id);
   Show(poofEffect.Get(), false);
-  const int rarity = RarityIndex(row);
+  const int rarity = RaritySpriteSet::RarityOf(row);
   if (Engine::Image* badge = RarityImage()) badge->SetSprite(RaritySpriteSet::At(rarityArt.raritySprites, rarity));
   if (Engine::Image* frame = baseFrame.Get()) frame->SetSprite(RaritySpriteSet::At(FrameList(), rarity));
 

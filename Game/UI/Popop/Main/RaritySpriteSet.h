@@ -1,6 +1,7 @@
 #pragma once
 // The rarity art a card popup draws: backgrounds and frames, one sprite per RarityType.
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,16 @@ struct RaritySpriteSet {
   SpriteList facilityRarityFrames;
   SpriteList rarityFramesWithLevel;
   SpriteList facilityRarityFramesWithLevel;
+
+  /// A table row's RarityType as an index into the lists; -1 for a rarity name that does not parse.
+  template <class Row>
+  static int RarityOf(const Row& row) {
+    try {
+      return static_cast<int>(row.rarityEnum());
+    } catch (const std::exception&) {
+      return -1;
+    }
+  }
 
   /// The entry at `index`, or none past the list, so a rarity without art draws nothing.
   static std::shared_ptr<const Engine::Sprite> At(const SpriteList& list, int index) {

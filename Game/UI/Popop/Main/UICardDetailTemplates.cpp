@@ -101,13 +101,13 @@ void BuildTenant(Engine::GameObject& root) {
     D::Sliced(slot.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
     popup.facilityChangers.emplace_back(&D::AssetPicture("Picture", slot, {-350, 0}, {72, 72}, Art::FigureArt::FACILITY_ASSET_TYPE));
     // Light on the dark plate.
-    Engine::Text& name = W::TextWidget("Name", slot, {-110, 0}, {380, 70}, 32);
+    Engine::Text& name = W::TextWidget("Name", slot, {-150, 0}, {320, 70}, 32);
     name.SetColor(Art::Palette::Paper);
     popup.facilityName.emplace_back(&name);
-    Engine::Text& bonus = W::TextWidget("Bonus", slot, {180, 0}, {180, 70}, 34);
+    Engine::Text& bonus = W::TextWidget("Bonus", slot, {120, 0}, {180, 70}, 34);
     bonus.SetColor(Art::Palette::Paper);
     popup.facilityBonusses.emplace_back(&bonus);
-    Engine::Text& upgrade = Green(W::TextWidget("Bonus Upgrade", slot, {320, 0}, {150, 70}, 30));
+    Engine::Text& upgrade = Green(W::TextWidget("Bonus Upgrade", slot, {300, 0}, {180, 70}, 30));
     upgrade.SetColor(Art::Palette::Hex(0x8FE39A));
     popup.facilityBonussesUpgrade.emplace_back(&upgrade);
   }

@@ -1,7 +1,6 @@
 #include "Game/UI/Popop/NewPacks/UIPopopNewPacksMain.h"
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 
 #include "Engine/Core/GameObject.h"
@@ -38,15 +37,6 @@ void SetSprite(const Engine::Ref<Engine::Image>& image, std::shared_ptr<const En
 
 void SetAsset(const Engine::Ref<Framework::Asset::AssetChanger>& changer, const std::string& value) {
   if (Framework::Asset::AssetChanger* target = changer.Get()) target->SetValue(value);
-}
-
-template <class Row>
-int RarityIndex(const Row& row) {
-  try {
-    return static_cast<int>(row.rarityEnum());
-  } catch (const std::exception&) {
-    return -1;
-  }
 }
 
 void SetBadge(UIPopopNewPacksPrefab& card, Badge badge) {
@@ -161,11 +151,11 @@ void UIPopopNewPacksMain::FillUnlocked(UIPopopNewPacksPrefab& card, const std::s
   if (isTenant) {
     if (const Database::TenantDB* row = database->tenants().Find(id)) {
       name = row->name;
-      rarity = RarityIndex(*row);
+      rarity = RaritySpriteSet::RarityOf(*row);
     }
   } else if (const Database::FacilityDB* row = database->facilities().Find(id)) {
     name = row->name;
-    rarity = RarityIndex(*row);
+    rarity = RaritySpriteSet::RarityOf(*row);
   }
   SetSprite(face.frame, RaritySpriteSet::At(isTenant ? rarityArt.rarityFrames : rarityArt.facilityRarityFrames, rarity));
   SetSprite(face.rarity, RaritySpriteSet::At(rarityArt.raritySprites, rarity));
@@ -187,14 +177,14 @@ void UIPopopNewPacksMain::FillGranted(UIPopopNewPacksPrefab& card, const std::st
   if (isTenant) {
     if (const Database::TenantDB* row = database->tenants().Find(id)) {
       name = row->name;
-      rarity = RarityIndex(*row);
+      rarity = RaritySpriteSet::RarityOf(*row);
       maxLevel = Main::CardLevelRule::MaxLevel(*row);
     }
     if (const auto* record = UserData::UserDataManager::GetTenantData(id)) levelAndCount = {record->level, record->count};
   } else {
     if (const Database::FacilityDB* row = database->facilities().Find(id)) {
       name = row->name;
-      rarity = RarityIndex(*row);
+      rarity = RaritySpriteSet::RarityOf(*row);
       maxLevel = Main::CardLevelRule::MaxLevel(*row);
     }
     if (const auto* record = UserData::UserDataManager::GetFacilityData(id)) levelAndCount = {record->level, record->count};
@@ -228,7 +218,7 @@ bool UIPopopNewPacksMain::FirstFacilityIsGold() const {
   const Database::DatabaseMain* database = Shell::PQ::Database();
   if (popups == nullptr || database == nullptr || popups->facilityShardIds.empty()) return false;
   const Database::FacilityDB* row = database->facilities().Find(popups->facilityShardIds.front());
-  return row != nullptr && RarityIndex(*row) == static_cast<int>(Database::RarityType::Gold);
+  return row != nullptr && RaritySpriteSet::RarityOf(*row) == static_cast<int>(Database::RarityType::Gold);
 }
 
 void UIPopopNewPacksMain::PlayParticle(int playIndex) {

@@ -258,6 +258,33 @@ TEST_F(OffscreenCaptureTest, SpritesShowTheirArtTintedAndMirrored) {
     EXPECT_TRUE(Near(image.PixelAtScreen(centre.x + 16, centre.y), c.right, 8)) << c.what;
     EXPECT_TRUE(Near(image.PixelAtScreen(centre.x + 40, centre.y), kBackground)) << c.what;
   }
+
+  // A backdrop hundreds of targets wide, as the skyline seen up close (2048 texels, 32 pixels
+  // each): drawn cut to the target, its halves still meet near the sprite's centre (within the
+  // software renderer's texel rounding).
+  SDL_Surface* wideArt = SDL_CreateRGBSurfaceWithFormat(0, 2048, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(wideArt, nullptr);
+  SDL_Rect wideLeft{0, 0, 1024, 8};
+  SDL_Rect wideRight{1024, 0, 1024, 8};
+  SDL_FillRect(wideArt, &wideLeft, SDL_MapRGBA(wideArt->format, 255, 0, 0, 255));
+  SDL_FillRect(wideArt, &wideRight, SDL_MapRGBA(wideArt->format, 255, 255, 255, 255));
+  ASSERT_EQ(IMG_SavePNG(wideArt, (root / "Art" / "Wide.png").string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(wideArt);
+  auto backdrop = std::make_shared<Engine::Sprite>(*sprite);
+  backdrop->textureName = "Art/Wide";
+  backdrop->size = {2048.0f, 100.0f};
+  square.SetSprite(backdrop);
+  square.SetFlipX(false);
+  square.SetColor(Color::White());
+  // 20.48 units x 100 = 2048 units: 65536 pixels wide, 3200 tall, centred half a unit right.
+  square.transform().SetLocalScale({100.0f, 100.0f, 1.0f});
+  square.transform().SetPosition({0.5f, 0.0f, 0.0f});
+  const CapturedImage wide = Capture();
+  ASSERT_FALSE(wide.empty());
+  EXPECT_TRUE(Near(wide.PixelAtScreen(2, centre.y), Rgb(Color::Red()), 8));
+  EXPECT_TRUE(Near(wide.PixelAtScreen(centre.x + 8, centre.y), Rgb(Color::Red()), 8));
+  EXPECT_TRUE(Near(wide.PixelAtScreen(centre.x + 56, centre.y), Rgb(Color::White()), 8));
+  EXPECT_TRUE(Near(wide.PixelAtScreen(kWidth - 2, kHeight - 2), Rgb(Color::White()), 8)) << "the whole target is covered";
 }
 
 TEST_F(OffscreenCaptureTest, PaintedArtWinsOverFilesAndNamesWithoutArtShowThePlaceholderOnce) {
