@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <stdexcept>
-#include <string_view>
 
 #include "Engine/Backend/SDL/SdlAudioDevice.h"
 #include "Engine/Backend/SDL/SdlSceneDrawer.h"
@@ -18,24 +17,6 @@ namespace Engine {
 
 namespace {
 void Post(const InputEvent& event) { Input::Post(event, Time::FrameCount()); }
-
-// True when the renderer is OpenGL on a software rasteriser (Mesa's llvmpipe, softpipe or swrast).
-bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return false;
-  if (std::string_view(info.name).find("opengl") == std::string_view::npos) return false;
-  // The renderer's context is current once it is made; GL_RENDERER is 0x1F01.
-  using GetString = const unsigned char* (*)(unsigned int);
-  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-  if (getString == nullptr) return false;
-  const unsigned char* name = getString(0x1F01);
-  if (name == nullptr) return false;
-  const std::string_view text(reinterpret_cast<const char*>(name));
-  for (std::string_view software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-    if (text.find(software) != std::string_view::npos) return true;
-  }
-  return false;
-}
 
 KeyCode ToKeyCode(SDL_Keycode key) {
   switch (key) {
@@ -70,13 +51,6 @@ void SdlBackend::Init(Runtime& /*runtime*/) {
   Uint32 flags = SDL_RENDERER_ACCELERATED;
   if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
   renderer_ = SDL_CreateRenderer(window_, -1, flags);
-  if (renderer_ != nullptr && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && RasterisesOnTheProcessor(renderer_)) {
-    // OpenGL without a graphics processor (a virtual display, a machine without one) runs a
-    // general rasteriser on every core; SDL's own software renderer draws the same 2D scene
-    // with a fraction of that.
-    SDL_DestroyRenderer(renderer_);
-    renderer_ = nullptr;
-  }
   if (renderer_ == nullptr) {
     // No accelerated renderer here (a virtual display, a dummy driver): draw in software.
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
