@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Engine/Backend/Headless/HeadlessBackend.h"
+#include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -56,6 +57,10 @@ class LateGameScene {
     clock_.Advance(1.0 / 60.0);
     runtime_->Step();
   }
+  /// Every behaviour of the running scenes, active or not.
+  static int Behaviours() {
+    return static_cast<int>(Engine::Runtime::Current().FindObjectsOfType<Engine::Behaviour>(true).size());
+  }
   int Buildings() const {
     const P::Vorn::VornMain* main = P::Shell::PQ::Vorn::Main();
     return main != nullptr ? static_cast<int>(main->buildings.size()) : 0;
@@ -75,10 +80,45 @@ void BM_GameFrame(benchmark::State& state) {
   const long long before = Bench::allocations.load();
   for (auto _ : state) scene.Step();
   state.counters["buildings"] = scene.Buildings();
+  state.counters["behaviours"] = LateGameScene::Behaviours();
   state.counters["allocs/frame"] =
       static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond);
+
+// A behaviour whose frame hooks do nothing, kept out of line so each call is made.
+class Idle : public Engine::Behaviour {
+ protected:
+  [[gnu::noinline]] void Update() override { benchmark::ClobberMemory(); }
+  [[gnu::noinline]] void LateUpdate() override { benchmark::ClobberMemory(); }
+};
+
+// The floor of the frame above: as many behaviours as the late-game scene holds, each with an
+// Update and a LateUpdate that do nothing, one object each, stepped by the same frame loop.
+void BM_GameFrameFloor(benchmark::State& state) {
+  int count = 0;
+  {
+    LateGameScene scene;
+    if (!scene.Ok()) return state.SkipWithError("the game scene did not become interactive");
+    count = LateGameScene::Behaviours();
+  }
+  Engine::Log::SetConsoleEnabled(false);
+  Engine::SteppedClock clock;
+  Engine::RuntimeOptions options;
+  options.clock = &clock;
+  Engine::Runtime runtime(options);
+  for (int i = 0; i < count; ++i) Engine::GameObject::Create("idle").AddComponent<Idle>();
+  for (int i = 0; i < 2; ++i) {
+    clock.Advance(1.0 / 60.0);
+    runtime.Step();
+  }
+  for (auto _ : state) {
+    clock.Advance(1.0 / 60.0);
+    runtime.Step();
+  }
+  state.counters["behaviours"] = count;
+}
+BENCHMARK(BM_GameFrameFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

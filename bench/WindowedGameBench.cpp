@@ -234,6 +234,52 @@ void BM_WindowedFirstBuildingFull(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedFirstBuildingFull)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
 
+// The floor of the window above: a bare SDL program that clears and presents a window of the
+// same size and flags 60 times a second, on the same kind of virtual display, as long.
+void BM_WindowFloor(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  if (access("/usr/bin/Xvfb", X_OK) != 0) return state.SkipWithError("Xvfb is not installed");
+  std::string pattern = (fs::temp_directory_path() / "pyrel-floor-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr) return state.SkipWithError("no temporary folder");
+  const fs::path root = buffer.data();
+  for (auto _ : state) {
+    ChildProcess display;
+    if (!display.Start({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "720x1280x24", "-nolisten", "tcp"},
+                       Testing::Environment({}, {"SDL_VIDEODRIVER"}), (root / "xvfb.log").string())) {
+      return state.SkipWithError("Xvfb did not start");
+    }
+    const auto number = display.WaitForLine("", SteadyClock::now() + 10s);
+    if (!number || number->empty()) return state.SkipWithError("Xvfb told no display number");
+    ChildProcess floor;
+    const auto started = SteadyClock::now();
+    if (!floor.Start({PYREL_WINDOW_FLOOR_EXE}, Testing::Environment({"DISPLAY=:" + *number}, {"SDL_VIDEODRIVER"}),
+                     (root / "floor.log").string())) {
+      return state.SkipWithError("the floor program did not start");
+    }
+    if (!floor.WaitForLine("floor renderer", started + 30s)) return state.SkipWithError("the floor opened no window");
+    const auto shownAt = SteadyClock::now();
+    const double cpuAtShown = CpuSeconds(floor.pid());
+    floor.Drain(started + kRunTime);
+    const auto stoppedAt = SteadyClock::now();
+    const double cpuAtStop = CpuSeconds(floor.pid());
+    const long long hwm = StatusKiB(floor.pid(), "VmHWM");
+    floor.Signal(SIGTERM);
+    rusage usage{};
+    if (!floor.Wait(SteadyClock::now() + 20s, &usage)) return state.SkipWithError("the floor did not quit");
+    const long long frames = NumberAfter(floor.output(), "floor stopped after ");
+    state.SetIterationTime(Seconds(stoppedAt - started));
+    state.counters["fps"] = static_cast<double>(frames) / Seconds(stoppedAt - started);
+    state.counters["cpu_core_share_interactive"] = (cpuAtStop - cpuAtShown) / Seconds(stoppedAt - shownAt);
+    state.counters["peak_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["VmHWM_MiB"] = static_cast<double>(hwm) / 1024.0;
+  }
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_WindowFloor)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

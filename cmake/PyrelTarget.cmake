@@ -12,12 +12,18 @@ function(pyrel_layer_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
     target_compile_definitions(${name} PUBLIC ${ARG_DEFINES})
     pyrel_warnings(${name})
+    pyrel_precompiled_headers(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} INTERFACE ${ARG_LINKS})
     target_compile_definitions(${name} INTERFACE ${ARG_DEFINES})
   endif()
+endfunction()
+
+# The heavy headers that most sources of a target include, parsed once per target.
+function(pyrel_precompiled_headers name)
+  target_precompile_headers(${name} PRIVATE <nlohmann/json.hpp> <functional> <map> <memory> <string> <vector>)
 endfunction()
 
 function(pyrel_warnings name)

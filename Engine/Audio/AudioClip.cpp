@@ -32,6 +32,20 @@ std::shared_ptr<const AudioClip> AudioClip::FromSamples(std::string name, std::v
   return clip;
 }
 
+std::shared_ptr<const AudioClip> AudioClip::FromSampleMaker(std::string name, std::function<std::vector<float>()> make,
+                                                            int channels, int frequency) {
+  CheckFormat(name, channels, frequency);
+  std::unique_ptr<AudioClip> clip(new AudioClip(std::move(name), 0.0f, channels, frequency));
+  clip->make_ = std::move(make);
+  return clip;
+}
+
+void AudioClip::MakeSamples() const {
+  samples_ = make_();
+  const double frames = static_cast<double>(samples_.size() / static_cast<std::size_t>(channels_));
+  length_ = static_cast<float>(frames / frequency_);
+}
+
 std::shared_ptr<const AudioClip> AudioClip::FromFile(std::string name, std::string filePath, float length,
                                                      int channels, int frequency) {
   CheckFormat(name, channels, frequency);

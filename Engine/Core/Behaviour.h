@@ -1,7 +1,8 @@
 #pragma once
 // A component that the engine steps. Hooks are called by the engine only; overrides never
 // need to call the base. Order for one behaviour: Awake, OnEnable, Start (before its first
-// frame), Update and LateUpdate every frame, OnDisable, OnDestroy.
+// frame), Update and LateUpdate every frame, OnDisable, OnDestroy. A subclass overrides Update
+// and LateUpdate in its own protected section.
 #include <cstddef>
 #include <cstdint>
 
@@ -29,8 +30,6 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -41,12 +40,21 @@ class Behaviour : public Component {
   friend class Runtime;
   friend class GameObject;
 
+  // The frame hooks. Their empty defaults are private, so no override can call them; reaching
+  // one tells the runtime that this behaviour has no such hook, and it is not called again.
+  virtual void Update() { hasUpdate_ = false; }
+  virtual void LateUpdate() { hasLateUpdate_ = false; }
+
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool queuedForStart_ = false;
+  bool hasUpdate_ = true;
+  bool hasLateUpdate_ = true;
   std::size_t slot_ = 0;  // index in the runtime's behaviour list
+  std::size_t updateSlot_ = 0;      // index in its list of Update hooks
+  std::size_t lateUpdateSlot_ = 0;  // index in its list of LateUpdate hooks
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
+#include "Engine/Core/ComponentType.h"
 #include "Engine/Core/Object.h"
 
 namespace Engine {
@@ -12,6 +14,8 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
+  /// False only while the component is being made, before AddComponent attached it.
+  bool attached() const { return gameObject_ != nullptr; }
   Transform& transform() const;
 
   template <class T>
@@ -22,7 +26,38 @@ class Component : public Object {
 
  private:
   friend class GameObject;
+  template <class T>
+  friend T* ComponentCast(Component* component);
+
   GameObject* gameObject_ = nullptr;
+  std::uint32_t typeId_ = 0;  // ComponentTypeId of the concrete type; 0 when not known
 };
+
+template <class T>
+T* ComponentCast(Component* component) {
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return component;
+  } else {
+    constexpr bool derived = std::is_base_of_v<Component, T>;
+    const std::uint32_t id = component->typeId_;
+    if constexpr (derived) {
+      if (id != 0 && id == ComponentTypeId<std::remove_cv_t<T>>()) return static_cast<T*>(component);
+      if constexpr (std::is_final_v<T>) {
+        if (id != 0) return nullptr;
+      }
+    }
+    if (id == 0) return dynamic_cast<T*>(component);
+    // Whether concrete type `id` is a T: 0 not yet asked, 1 no, 2 yes.
+    static std::vector<std::uint8_t> known;
+    if (id >= known.size()) known.resize(id + 1, 0);
+    if (known[id] == 0) known[id] = dynamic_cast<T*>(component) != nullptr ? 2 : 1;
+    if (known[id] == 1) return nullptr;
+    if constexpr (derived) {
+      return static_cast<T*>(component);
+    } else {
+      return dynamic_cast<T*>(component);  // an interface beside Component: the cast moves the pointer
+    }
+  }
+}
 
 }  // namespace Engine

@@ -7,6 +7,11 @@ namespace Engine {
 
 Transform& Component::transform() const { return gameObject_->transform(); }
 
+std::uint32_t detail::NextComponentTypeId() {
+  static std::uint32_t last = 0;
+  return ++last;
+}
+
 GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), scene_(&scene) {}
 
 GameObject::~GameObject() = default;
@@ -18,6 +23,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
   GameObject& object = *owned;
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = &object;
+  transform->typeId_ = ComponentTypeId<Transform>();
   object.transform_ = transform.get();
   object.components_.push_back(std::move(transform));
   if (parent != nullptr) {

@@ -166,16 +166,22 @@ void Runtime::RunStarts() {
 }
 
 void Runtime::RunUpdates(bool late) {
+  std::vector<Behaviour*>& list = late ? lateUpdaters_ : updaters_;
   // Behaviours created during this pass are appended and wait for the next frame.
-  const std::size_t count = behaviours_.size();
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Behaviour* b = behaviours_[i];
+    Behaviour* b = list[i];
     if (b == nullptr || !b->started_ || !b->enabledCalled_) continue;
     if (late) {
       Guarded([&] { b->LateUpdate(); });
+      if (b->hasLateUpdate_) continue;
     } else {
       Guarded([&] { b->Update(); });
+      if (b->hasUpdate_) continue;
     }
+    // It reached the empty default: it has no such hook.
+    if (i < list.size() && list[i] == b) list[i] = nullptr;
+    behavioursDirty_ = true;
   }
 }
 
@@ -183,6 +189,10 @@ void Runtime::CompactBehaviours() {
   if (!behavioursDirty_) return;
   std::erase(behaviours_, nullptr);
   for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+  std::erase(updaters_, nullptr);
+  for (std::size_t i = 0; i < updaters_.size(); ++i) updaters_[i]->updateSlot_ = i;
+  std::erase(lateUpdaters_, nullptr);
+  for (std::size_t i = 0; i < lateUpdaters_.size(); ++i) lateUpdaters_[i]->lateUpdateSlot_ = i;
   behavioursDirty_ = false;
 }
 
@@ -192,6 +202,10 @@ void Runtime::CompactBehaviours() {
 void Runtime::RegisterBehaviour(Behaviour& behaviour) {
   behaviour.slot_ = behaviours_.size();
   behaviours_.push_back(&behaviour);
+  behaviour.updateSlot_ = updaters_.size();
+  updaters_.push_back(&behaviour);
+  behaviour.lateUpdateSlot_ = lateUpdaters_.size();
+  lateUpdaters_.push_back(&behaviour);
 }
 
 void Runtime::OnAttached(Behaviour& behaviour) {
@@ -294,6 +308,10 @@ void Runtime::ReleaseObject(Object& object) {
     if (b->slot_ < behaviours_.size() && behaviours_[b->slot_] == b) {
       behaviours_[b->slot_] = nullptr;
       behavioursDirty_ = true;
+    }
+    if (b->updateSlot_ < updaters_.size() && updaters_[b->updateSlot_] == b) updaters_[b->updateSlot_] = nullptr;
+    if (b->lateUpdateSlot_ < lateUpdaters_.size() && lateUpdaters_[b->lateUpdateSlot_] == b) {
+      lateUpdaters_[b->lateUpdateSlot_] = nullptr;
     }
     if (b->queuedForStart_) {
       EraseValue(pendingStart_, b);

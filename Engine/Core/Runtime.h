@@ -170,6 +170,10 @@ class Runtime {
 
   std::uint64_t lastInstanceId_ = 0;
   std::vector<Behaviour*> behaviours_;
+  // The behaviours that have an Update or a LateUpdate, in creation order: one that turns out
+  // to have none leaves its list, so a frame calls only real hooks.
+  std::vector<Behaviour*> updaters_;
+  std::vector<Behaviour*> lateUpdaters_;
   bool behavioursDirty_ = false;
   std::vector<Behaviour*> pendingStart_;
   std::vector<Behaviour*> startBatch_;

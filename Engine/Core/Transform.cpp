@@ -21,6 +21,23 @@ Vector3 RotateZ(Vector3 v, float degrees) {
   return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
 }
 float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+
+// A transform's world position, scale and rotation about z, composed from the root down in one
+// pass (asking each parent for its position, scale and rotation apart walks the chain once per
+// level). The arithmetic is the same, step for step.
+struct WorldPlacement {
+  Vector3 position;
+  Vector3 scale;
+  float rotation;
+};
+
+WorldPlacement PlacementOf(const Transform& t) {
+  const Transform* p = t.parent();
+  if (p == nullptr) return {t.localPosition(), t.localScale(), t.localEulerAngles().z};
+  const WorldPlacement above = PlacementOf(*p);
+  return {above.position + RotateZ(Vector3::Scale(t.localPosition(), above.scale), above.rotation),
+          Vector3::Scale(above.scale, t.localScale()), above.rotation + t.localEulerAngles().z};
+}
 }  // namespace
 
 std::vector<std::unique_ptr<GameObject>>& Transform::SiblingsOf(GameObject& object) {
@@ -43,19 +60,18 @@ float Transform::worldRotationZ() const {
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
-  return position() + RotateZ(Vector3::Scale(local, lossyScale()), worldRotationZ());
+  const WorldPlacement world = PlacementOf(*this);
+  return world.position + RotateZ(Vector3::Scale(local, world.scale), world.rotation);
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  const Vector3 unrotated = RotateZ(world - position(), -worldRotationZ());
-  const Vector3 scale = lossyScale();
+  const WorldPlacement placement = PlacementOf(*this);
+  const Vector3 unrotated = RotateZ(world - placement.position, -placement.rotation);
+  const Vector3 scale = placement.scale;
   return {SafeDivide(unrotated.x, scale.x), SafeDivide(unrotated.y, scale.y), SafeDivide(unrotated.z, scale.z)};
 }
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p != nullptr ? p->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return PlacementOf(*this).position; }
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();

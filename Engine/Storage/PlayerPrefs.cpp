@@ -111,10 +111,9 @@ void PlayerPrefs::DeleteAll() {
 
 void PlayerPrefs::Save() {
   Store& store = TheStore();
-  WithStore([&](PrefsDatabase& db) {
-    db.Checkpoint();
-    ++store.saveCount;
-  });
+  // Every write was one durable commit already; folding the log back into the file here would
+  // only add syncs to each save. The store does that itself as the log grows, and on close.
+  WithStore([&](PrefsDatabase&) { ++store.saveCount; });
 }
 
 int PlayerPrefs::SaveCount() {

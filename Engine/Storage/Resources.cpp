@@ -1,13 +1,14 @@
 #include "Engine/Storage/Resources.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string_view>
 
 #include "Engine/Core/Log.h"
@@ -83,15 +84,36 @@ std::optional<std::string> FindIn(const std::string& path, const Extensions& ext
 
 std::optional<std::string> FindTextFile(const std::string& path) { return FindIn(path, kTextExtensions); }
 
+// One read of the whole file into a string of its size: the tables are many small files, and
+// a stream's buffering and locale set-up cost more than reading them.
 std::optional<std::string> ReadFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat info {};
+  bool ok = fd >= 0 && fstat(fd, &info) == 0;
+  std::string text;
+  if (ok) {
+    text.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (ok && done < text.size()) {
+      const ssize_t got = read(fd, text.data() + done, text.size() - done);
+      if (got < 0 && errno == EINTR) continue;
+      ok = got > 0;
+      if (ok) done += static_cast<std::size_t>(got);
+    }
+    // A file that grew since fstat is read to its end.
+    char more[4096];
+    for (ssize_t got = 0; ok && (got = read(fd, more, sizeof more)) != 0;) {
+      if (got < 0 && errno == EINTR) continue;
+      ok = got > 0;
+      if (ok) text.append(more, static_cast<std::size_t>(got));
+    }
+  }
+  if (fd >= 0) close(fd);
+  if (!ok) {
     Log::Warning("Resources: cannot read '" + file + "'");
     return std::nullopt;
   }
-  return std::move(text).str();
+  return text;
 }
 
 }  // namespace

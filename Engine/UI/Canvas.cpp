@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/LayoutRevision.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine {
@@ -13,13 +14,21 @@ std::vector<Canvas*>& Registry() {
   return canvases;
 }
 
-const Canvas* ParentCanvas(const Canvas& canvas) {
-  for (const Transform* t = canvas.transform().parent(); t != nullptr; t = t->parent()) {
-    if (const auto* found = t->gameObject().GetComponent<Canvas>()) return found;
-  }
-  return nullptr;
-}
 }  // namespace
+
+const Canvas* Canvas::ParentCanvas(const Canvas& canvas) {
+  // The walk up is kept until an object gains or loses a component or a parent.
+  if (canvas.parentRevision_ == GameObject::structureRevision()) return canvas.parentCanvas_;
+  canvas.parentCanvas_ = nullptr;
+  for (const Transform* t = canvas.transform().parent(); t != nullptr; t = t->parent()) {
+    if (const auto* found = t->gameObject().GetComponent<Canvas>()) {
+      canvas.parentCanvas_ = found;
+      break;
+    }
+  }
+  canvas.parentRevision_ = GameObject::structureRevision();
+  return canvas.parentCanvas_;
+}
 
 Canvas::Canvas() { Registry().push_back(this); }
 
@@ -27,8 +36,16 @@ Canvas::~Canvas() { std::erase(Registry(), this); }
 
 const std::vector<Canvas*>& Canvas::All() { return Registry(); }
 
+void Canvas::SetRenderMode(RenderMode mode) {
+  if (mode == renderMode_) return;
+  renderMode_ = mode;
+  LayoutRevision::Bump();
+}
+
 void Canvas::SetScaleFactor(float factor) {
-  if (factor > 0.0f) scaleFactor_ = factor;
+  if (factor <= 0.0f || factor == scaleFactor_) return;
+  scaleFactor_ = factor;
+  LayoutRevision::Bump();
 }
 
 float Canvas::scaleFactor() const {

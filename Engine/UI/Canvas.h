@@ -4,6 +4,7 @@
 // the world, hit through its camera. Canvases draw in sorting order (overlays above the world);
 // a nested canvas shares its root's order unless it overrides it. Switching the component off
 // hides its whole subtree from drawing and from the pointer.
+#include <cstdint>
 #include <vector>
 
 #include "Engine/Core/Behaviour.h"
@@ -25,7 +26,7 @@ class Canvas final : public Behaviour {
   static const std::vector<Canvas*>& All();
 
   RenderMode renderMode() const { return renderMode_; }
-  void SetRenderMode(RenderMode mode) { renderMode_ = mode; }
+  void SetRenderMode(RenderMode mode);
   /// Draw order among canvases: higher draws later, on top.
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
@@ -58,12 +59,15 @@ class Canvas final : public Behaviour {
 
  private:
   const Camera* ViewCamera() const;
+  static const Canvas* ParentCanvas(const Canvas& canvas);
 
   RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
   bool useOwnSortingOrder_ = false;
   float scaleFactor_ = 1.0f;
   Ref<Camera> camera_;
+  mutable const Canvas* parentCanvas_ = nullptr;
+  mutable std::uint64_t parentRevision_ = 0;
 };
 
 }  // namespace Engine

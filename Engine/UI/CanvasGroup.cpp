@@ -12,7 +12,7 @@ template <class F>
 void ForEachEnabledGroup(const GameObject& object, F&& visit) {
   for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
     for (const auto& component : t->gameObject().components()) {
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(component.get()); group != nullptr && group->Enabled()) {
+      if (const auto* group = ComponentCast<const CanvasGroup>(component.get()); group != nullptr && group->Enabled()) {
         visit(*group);
       }
     }

@@ -3,13 +3,34 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/UI/LayoutRevision.h"
+
 namespace Engine {
 
-void CanvasScaler::SetScaleFactor(float factor) {
-  if (factor > 0.0f) scaleFactor_ = factor;
+void CanvasScaler::Awake() { LayoutRevision::Bump(); }
+void CanvasScaler::OnEnable() { LayoutRevision::Bump(); }
+void CanvasScaler::OnDisable() { LayoutRevision::Bump(); }
+
+void CanvasScaler::SetScaleMode(ScaleMode mode) {
+  scaleMode_ = mode;
+  LayoutRevision::Bump();
 }
 
-void CanvasScaler::SetMatchWidthOrHeight(float match) { matchWidthOrHeight_ = std::clamp(match, 0.0f, 1.0f); }
+void CanvasScaler::SetScaleFactor(float factor) {
+  if (factor <= 0.0f) return;
+  scaleFactor_ = factor;
+  LayoutRevision::Bump();
+}
+
+void CanvasScaler::SetReferenceResolution(Vector2 resolution) {
+  referenceResolution_ = resolution;
+  LayoutRevision::Bump();
+}
+
+void CanvasScaler::SetMatchWidthOrHeight(float match) {
+  matchWidthOrHeight_ = std::clamp(match, 0.0f, 1.0f);
+  LayoutRevision::Bump();
+}
 
 void CanvasScaler::SetReferencePixelsPerUnit(float value) {
   if (value > 0.0f) referencePixelsPerUnit_ = value;

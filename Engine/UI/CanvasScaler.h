@@ -11,12 +11,12 @@ class CanvasScaler final : public Behaviour {
   enum class ScaleMode { ConstantScale, ScaleWithScreenSize };
 
   ScaleMode scaleMode() const { return scaleMode_; }
-  void SetScaleMode(ScaleMode mode) { scaleMode_ = mode; }
+  void SetScaleMode(ScaleMode mode);
   /// The factor of ConstantScale; values that are not positive are ignored.
   float scaleFactor() const { return scaleFactor_; }
   void SetScaleFactor(float factor);
   Vector2 referenceResolution() const { return referenceResolution_; }
-  void SetReferenceResolution(Vector2 resolution) { referenceResolution_ = resolution; }
+  void SetReferenceResolution(Vector2 resolution);
   /// With ScaleWithScreenSize: 0 scales by the width, 1 by the height, values between blend
   /// the two geometrically.
   float matchWidthOrHeight() const { return matchWidthOrHeight_; }
@@ -26,6 +26,12 @@ class CanvasScaler final : public Behaviour {
 
   /// The canvas scale for a screen of this size (1 for an empty screen or reference).
   float ComputeScaleFactor(float screenWidth, float screenHeight) const;
+
+ protected:
+  // The canvas's scale follows whether its scaler is on.
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ScaleMode scaleMode_ = ScaleMode::ConstantScale;

@@ -57,20 +57,20 @@ class CanvasWalker {
     const RectMask* mask = nullptr;
     for (std::size_t i = 0; i < components.size(); ++i) {
       Component* component = components[i].get();
-      if (auto* canvas = dynamic_cast<Canvas*>(component)) {
+      if (auto* canvas = ComponentCast<Canvas>(component)) {
         if (!canvas->Enabled()) return;
         if (canvas != state.root && canvas->useOwnSortingOrder()) state.sortingOrder = canvas->sortingOrder();
-      } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+      } else if (auto* group = ComponentCast<CanvasGroup>(component)) {
         if (!group->Enabled()) continue;
         state.alpha *= group->alpha();
         state.blocksRaycasts = state.blocksRaycasts && group->blocksRaycasts();
-      } else if (auto* rectMask = dynamic_cast<RectMask*>(component)) {
+      } else if (auto* rectMask = ComponentCast<RectMask>(component)) {
         if (rectMask->Enabled()) mask = rectMask;
       }
     }
     if (!visitor.Descend(state)) return;
     for (std::size_t i = 0; i < components.size(); ++i) {
-      if (auto* graphic = dynamic_cast<Graphic*>(components[i].get()); graphic != nullptr && graphic->Enabled()) {
+      if (auto* graphic = ComponentCast<Graphic>(components[i].get()); graphic != nullptr && graphic->Enabled()) {
         visitor.OnGraphic(*graphic, state);
       }
     }

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/LayoutRevision.h"
 #include "Engine/UI/UIMath.h"
 
 namespace Engine {
@@ -45,11 +46,36 @@ bool RectTransform::DrivenCanvas(const Canvas*& canvas) const {
   return canvas != nullptr && canvas->renderMode() == RenderMode::ScreenSpaceOverlay && canvas->isRootCanvas();
 }
 
+bool RectTransform::StampIsCurrent() const {
+  return stampLayout_ == LayoutRevision::Current() && stampStructure_ == GameObject::structureRevision() &&
+         stampScreenWidth_ == Screen::Width() && stampScreenHeight_ == Screen::Height();
+}
+
+void RectTransform::Stamp() const {
+  stampLayout_ = LayoutRevision::Current();
+  stampStructure_ = GameObject::structureRevision();
+  stampScreenWidth_ = Screen::Width();
+  stampScreenHeight_ = Screen::Height();
+}
+
 void RectTransform::EnsureLayout() const {
   Transform& t = transform();
   Vector3 local = t.localPosition();
   const bool moved = valid_ && (local.x != writtenPosition_.x || local.y != writtenPosition_.y);
+  // Nothing above changed since the last pass: no walk up to the canvas.
+  if (valid_ && !dirty_ && !moved && StampIsCurrent()) return;
+  ComputeLayout(t, local, moved);
+  Stamp();
+}
 
+void RectTransform::Computed(const Rect& computed) const {
+  if (valid_ && computed == rect_) return;
+  revision_ = NextRevision();
+  // Children read this rectangle: their passes must look up again.
+  if (transform().childCount() > 0) LayoutRevision::Bump();
+}
+
+void RectTransform::ComputeLayout(Transform& t, Vector3 local, bool moved) const {
   const Canvas* canvas = nullptr;
   if (DrivenCanvas(canvas)) {
     const Vector2 screen{static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
@@ -71,7 +97,7 @@ void RectTransform::EnsureLayout() const {
     writtenPosition_ = UIMath::XY(local);
     anchorPoint_ = {};
     const Rect computed{-size.x * 0.5f, -size.y * 0.5f, size.x, size.y};
-    if (!valid_ || computed != rect_) revision_ = NextRevision();
+    Computed(computed);
     rect_ = computed;
     drivenScreen_ = screen;
     drivenScale_ = scale;
@@ -105,7 +131,7 @@ void RectTransform::EnsureLayout() const {
   t.SetLocalPosition(local);
   writtenPosition_ = {local.x, local.y};
   anchorPoint_ = anchorPoint;
-  if (!valid_ || computed != rect_) revision_ = NextRevision();
+  Computed(computed);
   rect_ = computed;
   parentRevision_ = parentRevision;
   valid_ = true;

@@ -21,6 +21,7 @@ namespace Engine {
 
 class GameObject;
 class Canvas;
+class Transform;
 
 class RectTransform final : public Component {
  public:
@@ -83,6 +84,11 @@ class RectTransform final : public Component {
 
   void RefreshLookups() const;
   void EnsureLayout() const;
+  void ComputeLayout(Transform& t, Vector3 local, bool moved) const;
+  // Takes a new rectangle's revision when it differs from the cached one.
+  void Computed(const Rect& computed) const;
+  bool StampIsCurrent() const;
+  void Stamp() const;
   // Applies a change made by a setter: the cached layout is recomputed from the new settings.
   void Invalidate() { dirty_ = true; }
   bool DrivenCanvas(const Canvas*& canvas) const;
@@ -107,6 +113,11 @@ class RectTransform final : public Component {
   mutable const Canvas* cachedCanvas_ = nullptr;
   mutable bool valid_ = false;
   mutable bool dirty_ = true;
+  // What the last pass saw: the layout and hierarchy revisions and the screen.
+  mutable std::uint64_t stampLayout_ = 0;
+  mutable std::uint64_t stampStructure_ = 0;
+  mutable int stampScreenWidth_ = 0;
+  mutable int stampScreenHeight_ = 0;
 };
 
 }  // namespace Engine

@@ -5,9 +5,14 @@
 #include <charconv>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "Engine/Render/SpriteRegistry.h"
 #include "Engine/Storage/Resources.h"
@@ -19,9 +24,26 @@ namespace Halvex::Vadozu::Pyrel::Database {
 
 namespace {
 
-using Json = nlohmann::json;
+// The assets are read with simdjson: a DOM parse of each file, then the fields looked up on it.
+using Element = simdjson::dom::element;
+
+// The last member named `key` (a later duplicate replaces an earlier one, as the tables are
+// read everywhere else), or none.
+std::optional<Element> Member(Element object, std::string_view key) {
+  std::optional<Element> found;
+  if (!object.is_object()) return found;
+  // Held by name: a loop over the temporary result would outlive it.
+  const simdjson::dom::object fields = object.get_object().value_unsafe();
+  for (const auto field : fields) {
+    if (field.key == key) found = field.value;
+  }
+  return found;
+}
+
+bool IsPresent(const std::optional<Element>& value) { return value && !value->is_null(); }
 
 // Reads the fields of one asset; a field of the wrong type fails naming the asset and the field.
+// An absent or null array or object reads as an empty one.
 class AssetReader {
  public:
   explicit AssetReader(const std::string& path) : path_(path) {}
@@ -30,48 +52,59 @@ class AssetReader {
     throw DatabaseContentException::ForAsset(path_, field, problem);
   }
 
-  // Absent or null keeps `fallback`.
+  // Absent or null keeps `fallback`; an absent object (nullopt) holds nothing.
   template <class T>
-  T Get(const Json& object, const std::string& key, const std::string& field, T fallback) const {
-    if (!object.is_object()) Fail(field, "expected an object");
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return fallback;
+  T Get(const std::optional<Element>& object, const std::string& key, const std::string& field, T fallback) const {
+    if (!object) return fallback;
+    if (!object->is_object()) Fail(field, "expected an object");
+    const std::optional<Element> found = Member(*object, key);
+    if (!IsPresent(found)) return fallback;
     if constexpr (std::is_same_v<T, bool>) {
-      if (!found->is_boolean()) Fail(field, "expected true or false");
+      if (!found->is_bool()) Fail(field, "expected true or false");
+      return found->get_bool().value_unsafe();
     } else if constexpr (std::is_arithmetic_v<T>) {
       if (!found->is_number()) Fail(field, "expected a number");
+      // As the JSON library converts: each kind of number cast to the field's type.
+      if (found->is_int64()) return static_cast<T>(found->get_int64().value_unsafe());
+      if (found->is_uint64()) return static_cast<T>(found->get_uint64().value_unsafe());
+      return static_cast<T>(found->get_double().value_unsafe());
     } else {
       if (!found->is_string()) Fail(field, "expected a text");
+      return T(found->get_string().value_unsafe());
     }
-    return found->template get<T>();
   }
 
-  // The array under `key` (empty when absent); anything else fails.
-  const Json& Array(const Json& object, const std::string& key, const std::string& field) const {
-    static const Json kEmpty = Json::array();
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return kEmpty;
+  // The elements of the array under `key` (none when absent); anything else fails.
+  std::vector<Element> Array(const std::optional<Element>& object, const std::string& key,
+                             const std::string& field) const {
+    std::vector<Element> elements;
+    if (!object) return elements;
+    const std::optional<Element> found = Member(*object, key);
+    if (!IsPresent(found)) return elements;
     if (!found->is_array()) Fail(field, "expected an array");
-    return *found;
+    const simdjson::dom::array items = found->get_array().value_unsafe();
+    for (const Element element : items) elements.push_back(element);
+    return elements;
   }
 
-  const Json& Object(const Json& object, const std::string& key, const std::string& field) const {
-    static const Json kEmpty = Json::object();
-    const auto found = object.find(key);
-    if (found == object.end() || found->is_null()) return kEmpty;
+  std::optional<Element> Object(const std::optional<Element>& object, const std::string& key,
+                                const std::string& field) const {
+    if (!object) return std::nullopt;
+    const std::optional<Element> found = Member(*object, key);
+    if (!IsPresent(found)) return std::nullopt;
     if (!found->is_object()) Fail(field, "expected an object");
-    return *found;
+    return found;
   }
 
-  Engine::Vector2 Vector2(const Json& value, const std::string& field) const {
+  Engine::Vector2 Vector2(const std::optional<Element>& value, const std::string& field) const {
     return {Get(value, "x", field + ".x", 0.0f), Get(value, "y", field + ".y", 0.0f)};
   }
-  Engine::Vector3 Vector3(const Json& value, const std::string& field) const {
+  Engine::Vector3 Vector3(const std::optional<Element>& value, const std::string& field) const {
     return {Get(value, "x", field + ".x", 0.0f), Get(value, "y", field + ".y", 0.0f),
             Get(value, "z", field + ".z", 0.0f)};
   }
 
-  int Enum(const Json& object, const std::string& key, int memberCount) const {
+  int Enum(const std::optional<Element>& object, const std::string& key, int memberCount) const {
     const int value = Get(object, key, key, 0);
     if (value < 0 || value >= memberCount) {
       Fail(key, std::to_string(value) + " is outside 0 to " + std::to_string(memberCount - 1));
@@ -79,13 +112,13 @@ class AssetReader {
     return value;
   }
 
-  Engine::AnimationCurve Curve(const Json& value, const std::string& field) const {
+  Engine::AnimationCurve Curve(Element value, const std::string& field) const {
     if (!value.is_object()) Fail(field, "expected a curve object");
     std::vector<Engine::CurveKey> keys;
-    const Json& keyArray = Array(value, "keys", field + ".keys");
+    const std::vector<Element> keyArray = Array(value, "keys", field + ".keys");
     for (std::size_t i = 0; i < keyArray.size(); ++i) {
       const std::string at = field + ".keys[" + std::to_string(i) + "]";
-      const Json& key = keyArray[i];
+      const Element key = keyArray[i];
       keys.push_back({Get(key, "time", at + ".time", 0.0f), Get(key, "value", at + ".value", 0.0f),
                       Get(key, "inTangent", at + ".inTangent", 0.0f), Get(key, "outTangent", at + ".outTangent", 0.0f)});
     }
@@ -94,15 +127,15 @@ class AssetReader {
     return curve;
   }
 
-  std::vector<Engine::AnimationCurve> Curves(const Json& object, const std::string& key) const {
+  std::vector<Engine::AnimationCurve> Curves(Element object, const std::string& key) const {
     std::vector<Engine::AnimationCurve> curves;
-    const Json& array = Array(object, key, key);
+    const std::vector<Element> array = Array(object, key, key);
     for (std::size_t i = 0; i < array.size(); ++i) curves.push_back(Curve(array[i], key + "[" + std::to_string(i) + "]"));
     return curves;
   }
 
  private:
-  Engine::CurveEnd CurveEnd(const Json& value, const std::string& key, const std::string& field) const {
+  Engine::CurveEnd CurveEnd(Element value, const std::string& key, const std::string& field) const {
     const int end = Get(value, key, field + "." + key, 0);
     if (end != 0 && end != 1) Fail(field + "." + key, "is " + std::to_string(end) + ", expected 0 or 1");
     return static_cast<Engine::CurveEnd>(end);
@@ -115,8 +148,33 @@ struct NamedAsset {
   int index;
   std::string name;
   std::string path;
-  Json document;
+  std::string text;
+  // The parsed text; its root is an object. Shared by the assets whose text repeats this one's.
+  std::shared_ptr<simdjson::dom::document> parsed;
+  // The position of an earlier asset of the folder with the same text, whose reading this one
+  // takes instead of parsing the text again (the five room slots share one curve file); -1 for none.
+  int sameAs = -1;
+
+  Element document() const { return parsed->root(); }
 };
+
+// Parses `asset.text`, failing the load as a malformed or misshapen asset.
+std::shared_ptr<simdjson::dom::document> Parse(simdjson::dom::parser& parser, const NamedAsset& asset) {
+  auto document = std::make_shared<simdjson::dom::document>();
+  Element root;
+  if (parser.parse_into_document(*document, asset.text.data(), asset.text.size()).get(root) != simdjson::SUCCESS) {
+    // The JSON library's words for what is wrong, as every other table reports it.
+    std::string reason = "the text is not JSON";
+    try {
+      (void)nlohmann::json::parse(asset.text);
+    } catch (const nlohmann::json::exception& error) {
+      reason = error.what();
+    }
+    throw DatabaseContentException::ForAsset(asset.path, "", "malformed JSON: " + reason);
+  }
+  if (!root.is_object()) throw DatabaseContentException::ForAsset(asset.path, "", "expected a JSON object");
+  return document;
+}
 
 // Every asset of `folder` parsed, in ascending order of its number.
 std::vector<NamedAsset> LoadFolder(std::string_view folder,
@@ -132,35 +190,55 @@ std::vector<NamedAsset> LoadFolder(std::string_view folder,
       throw DatabaseContentException::ForAsset(path, "", "the number " + std::to_string(*index) +
                                                              " is already used by \"" + clash->path + "\"");
     }
-    Json document;
-    try {
-      document = Json::parse(text);
-    } catch (const Json::exception& error) {
-      throw DatabaseContentException::ForAsset(path, "", std::string("malformed JSON: ") + error.what());
-    }
-    if (!document.is_object()) throw DatabaseContentException::ForAsset(path, "", "expected a JSON object");
-    assets.push_back({*index, std::move(name), path, std::move(document)});
+    assets.push_back({*index, std::move(name), path, std::move(text), nullptr, -1});
   }
   std::sort(assets.begin(), assets.end(), [](const NamedAsset& a, const NamedAsset& b) { return a.index < b.index; });
+  simdjson::dom::parser parser;
+  std::unordered_map<std::string_view, int> firstWithText;
+  for (std::size_t i = 0; i < assets.size(); ++i) {
+    NamedAsset& asset = assets[i];
+    const auto [first, added] = firstWithText.emplace(asset.text, static_cast<int>(i));
+    if (added) {
+      asset.parsed = Parse(parser, asset);
+    } else {
+      asset.sameAs = first->second;
+      asset.parsed = assets[static_cast<std::size_t>(first->second)].parsed;
+    }
+  }
   return assets;
+}
+
+// One value per asset, in order: `read` runs once per distinct text, and an asset that repeats
+// an earlier one's text takes a copy of that one's value.
+template <class T, class Read>
+std::vector<T> ReadDistinct(const std::vector<NamedAsset>& assets, Read read) {
+  std::vector<T> values;
+  values.reserve(assets.size());
+  for (const NamedAsset& asset : assets) {
+    if (asset.sameAs >= 0) {
+      values.push_back(values[static_cast<std::size_t>(asset.sameAs)]);
+    } else {
+      values.push_back(read(asset));
+    }
+  }
+  return values;
 }
 
 std::vector<NamedAsset> LoadNumbered(std::string_view folder) {
   return LoadFolder(folder, EditorAssetLoader::ParseIndex, "a number");
 }
 
-PropertyPosition ReadPosition(const AssetReader& reader, const Json& document, const std::string& key) {
-  const Json& value = reader.Object(document, key, key);
+PropertyPosition ReadPosition(const AssetReader& reader, Element document, const std::string& key) {
+  const std::optional<Element> value = reader.Object(document, key, key);
   return {reader.Vector3(reader.Object(value, "position", key + ".position"), key + ".position"),
           reader.Get(value, "flip", key + ".flip", false)};
 }
 
 template <class Point, std::size_t N, class Read>
-void ReadPoints(const AssetReader& reader, const Json& document, const std::string& key,
-                std::array<Point, N>& points, Read read) {
-  const auto found = document.find(key);
-  if (found == document.end() || found->is_null()) return;
-  const Json& array = reader.Array(document, key, key);
+void ReadPoints(const AssetReader& reader, Element document, const std::string& key, std::array<Point, N>& points,
+                Read read) {
+  if (!IsPresent(Member(document, key))) return;
+  const std::vector<Element> array = reader.Array(document, key, key);
   if (array.size() != N) reader.Fail(key, "holds " + std::to_string(array.size()) + " points, expected " + std::to_string(N));
   for (std::size_t i = 0; i < N; ++i) points[i] = read(array[i], key + "[" + std::to_string(i) + "]");
 }
@@ -184,61 +262,61 @@ std::optional<int> EditorAssetLoader::ParseTutorialIndex(std::string_view name) 
 }
 
 std::vector<BuildingCurveScriptable> EditorAssetLoader::LoadBuildingCurves() {
-  std::vector<BuildingCurveScriptable> curves;
-  for (const NamedAsset& asset : LoadNumbered(BUILDING_CURVE_FOLDER)) {
+  return ReadDistinct<BuildingCurveScriptable>(LoadNumbered(BUILDING_CURVE_FOLDER), [](const NamedAsset& asset) {
     const AssetReader reader(asset.path);
+    const Element document = asset.document();
     BuildingCurveScriptable curve;
-    curve.incomeCurve = reader.Curves(asset.document, "incomeCurve");
-    curve.upgradePriceCurve = reader.Curves(asset.document, "upgradePriceCurve");
-    if (const auto staff = asset.document.find("upgradeStaffPriceCurve");
-        staff != asset.document.end() && !staff->is_null()) {
+    curve.incomeCurve = reader.Curves(document, "incomeCurve");
+    curve.upgradePriceCurve = reader.Curves(document, "upgradePriceCurve");
+    if (const std::optional<Element> staff = Member(document, "upgradeStaffPriceCurve"); IsPresent(staff)) {
       curve.upgradeStaffPriceCurve = reader.Curve(*staff, "upgradeStaffPriceCurve");
     }
-    curves.push_back(std::move(curve));
-  }
-  return curves;
+    return curve;
+  });
 }
 
 std::vector<PropertyDataScriptable> EditorAssetLoader::LoadProperties() {
-  std::vector<PropertyDataScriptable> properties;
-  for (const NamedAsset& asset : LoadNumbered(PROPERTY_FOLDER)) {
+  return ReadDistinct<PropertyDataScriptable>(LoadNumbered(PROPERTY_FOLDER), [](const NamedAsset& asset) {
     const AssetReader reader(asset.path);
+    const Element document = asset.document();
     PropertyDataScriptable property;
     property.rarityType = static_cast<PropertyRarity>(
-        reader.Enum(asset.document, "rarityType", static_cast<int>(EnumMemberNames(PropertyRarity{}).size())));
-    property.singleRoom = ReadPosition(reader, asset.document, "singleRoom");
-    property.doubleRoom = ReadPosition(reader, asset.document, "doubleRoom");
-    properties.push_back(property);
-  }
-  return properties;
+        reader.Enum(document, "rarityType", static_cast<int>(EnumMemberNames(PropertyRarity{}).size())));
+    property.singleRoom = ReadPosition(reader, document, "singleRoom");
+    property.doubleRoom = ReadPosition(reader, document, "doubleRoom");
+    return property;
+  });
 }
 
 OrderedMap<std::string, DetailPositionScriptable> EditorAssetLoader::LoadDetailPositions() {
+  const std::vector<NamedAsset> assets = LoadNumbered(DETAIL_POSITION_FOLDER);
+  const std::vector<DetailPositionScriptable> read =
+      ReadDistinct<DetailPositionScriptable>(assets, [](const NamedAsset& asset) {
+        const AssetReader reader(asset.path);
+        DetailPositionScriptable position;
+        ReadPoints(reader, asset.document(), "arrowTransform", position.arrowTransform,
+                   [&](Element value, const std::string& field) { return reader.Vector3(value, field); });
+        ReadPoints(reader, asset.document(), "textPosition", position.textPosition,
+                   [&](Element value, const std::string& field) { return reader.Vector2(value, field); });
+        return position;
+      });
   OrderedMap<std::string, DetailPositionScriptable> positions;
-  for (const NamedAsset& asset : LoadNumbered(DETAIL_POSITION_FOLDER)) {
-    const AssetReader reader(asset.path);
-    DetailPositionScriptable position;
-    ReadPoints(reader, asset.document, "arrowTransform", position.arrowTransform,
-               [&](const Json& value, const std::string& field) { return reader.Vector3(value, field); });
-    ReadPoints(reader, asset.document, "textPosition", position.textPosition,
-               [&](const Json& value, const std::string& field) { return reader.Vector2(value, field); });
-    positions.Add(asset.name, position);
-  }
+  for (std::size_t i = 0; i < assets.size(); ++i) positions.Add(assets[i].name, read[i]);
   return positions;
 }
 
 std::map<int, std::shared_ptr<const Engine::Sprite>> EditorAssetLoader::LoadWallpapers() {
   std::map<int, std::shared_ptr<const Engine::Sprite>> wallpapers;
+  // Each wallpaper is its own sprite, named after its file, even when two files read alike.
   for (const NamedAsset& asset : LoadNumbered(WALLPAPER_FOLDER)) {
     const AssetReader reader(asset.path);
+    const Element document = asset.document();
     Engine::Sprite sprite;
     sprite.name = asset.path;
-    sprite.textureName = reader.Get(asset.document, "textureName", "textureName", std::string());
-    sprite.size = reader.Vector2(reader.Object(asset.document, "size", "size"), "size");
-    sprite.pixelsPerUnit = reader.Get(asset.document, "pixelsPerUnit", "pixelsPerUnit", sprite.pixelsPerUnit);
-    if (asset.document.contains("pivot")) {
-      sprite.pivot = reader.Vector2(reader.Object(asset.document, "pivot", "pivot"), "pivot");
-    }
+    sprite.textureName = reader.Get(document, "textureName", "textureName", std::string());
+    sprite.size = reader.Vector2(reader.Object(document, "size", "size"), "size");
+    sprite.pixelsPerUnit = reader.Get(document, "pixelsPerUnit", "pixelsPerUnit", sprite.pixelsPerUnit);
+    if (Member(document, "pivot")) sprite.pivot = reader.Vector2(reader.Object(document, "pivot", "pivot"), "pivot");
     wallpapers.emplace(asset.index, Engine::SpriteRegistry::Instance().Register(std::move(sprite)));
   }
   return wallpapers;
@@ -249,14 +327,15 @@ std::vector<Tutorial::TutorialEvent> EditorAssetLoader::LoadTutorials() {
   constexpr int kPhaseCount = static_cast<int>(Tutorial::TutorialPhase::SetDialogueHeight) + 1;
   for (const NamedAsset& asset : LoadFolder(TUTORIAL_EVENT_FOLDER, ParseTutorialIndex, "a number, a '.' and any text")) {
     const AssetReader reader(asset.path);
+    const Element document = asset.document();
     Tutorial::TutorialEvent event;
     // A script that lists its steps replaces the one empty step a new script starts with.
-    const Json& contents = reader.Array(asset.document, "contents", "contents");
-    if (asset.document.contains("contents")) event.contents.clear();
+    const std::vector<Element> contents = reader.Array(document, "contents", "contents");
+    if (Member(document, "contents")) event.contents.clear();
     bool paused = false;
     for (std::size_t i = 0; i < contents.size(); ++i) {
       const std::string at = "contents[" + std::to_string(i) + "]";
-      const Json& step = contents[i];
+      const Element step = contents[i];
       if (!step.is_object()) reader.Fail(at, "expected an object");
       const int phase = reader.Get(step, "phase", at + ".phase", 0);
       if (phase < 0 || phase >= kPhaseCount) {

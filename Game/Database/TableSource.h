@@ -12,6 +12,7 @@
 #include "Framework/Package/Database/DatabaseException.h"
 #include "Framework/Package/Database/DatabaseManager.h"
 #include "Framework/Package/Parser/JSONParser.h"
+#include "Framework/Package/Parser/JSONTableReader.h"
 
 namespace Halvex::Vadozu::Pyrel::Database {
 
@@ -61,6 +62,7 @@ class TableSource {
   static std::vector<T> LoadShipped(const std::string& name) {
     const std::string text = ShippedText(name);
     try {
+      if (auto fast = Framework::Parser::JSONTableReader::ReadArray<T>(text)) return Rows(std::move(*fast));
       return Rows(Framework::Parser::JSONParser::FromJSONArray<T>(text));
     } catch (const nlohmann::json::exception& error) {
       ThrowMalformedShipped(name, error.what());

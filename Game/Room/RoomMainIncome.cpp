@@ -48,15 +48,19 @@ float GetBonusEffect(Database::FacilityEffectType type) {
 }
 
 // The cost-button look at `index`, or none while the display or its table lacks it.
-std::shared_ptr<const Engine::Sprite> CostSprite(std::size_t index) {
+const std::shared_ptr<const Engine::Sprite>& CostSprite(std::size_t index) {
+  static const std::shared_ptr<const Engine::Sprite> kNone;
   const UI::UIMain* display = PQ::UI::Main();
-  if (display == nullptr || index >= display->costButtonSprites.size()) return nullptr;
+  if (display == nullptr || index >= display->costButtonSprites.size()) return kNone;
   return display->costButtonSprites[index];
 }
 
 void SetButton(Engine::Button* button, Engine::Image* image, bool interactable, std::size_t enabledSprite) {
   if (button != nullptr) button->SetInteractable(interactable);
-  if (image != nullptr) image->SetSprite(CostSprite(interactable ? enabledSprite : 0));
+  // Every frame writes the look again; only a change is worth a copy of the sprite's handle.
+  if (image == nullptr) return;
+  const std::shared_ptr<const Engine::Sprite>& look = CostSprite(interactable ? enabledSprite : 0);
+  if (image->sprite() != look) image->SetSprite(look);
 }
 
 void SetActive(Engine::GameObject* object, bool active) {

@@ -166,10 +166,11 @@ double RoomUpgrader::ModePrice() const {
   }
 }
 
-std::string RoomUpgrader::ShownUpgradePrice() const {
+const std::string& RoomUpgrader::ShownUpgradePrice() const {
+  static const std::string kNone;
   const ManagerContent* content = Content();
   const Engine::Text* text = content != nullptr ? content->upgradePrice.Get() : nullptr;
-  return text != nullptr ? text->text() : std::string();
+  return text != nullptr ? text->text() : kNone;
 }
 
 bool RoomUpgrader::isUpgradeable() const { return Affordable(ModePrice(), ShownUpgradePrice()); }

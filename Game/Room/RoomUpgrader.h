@@ -82,7 +82,7 @@ class RoomUpgrader : public Engine::Behaviour {
   ManagerContent* Content() const;
   /// The selected mode's price before a purchase.
   double ModePrice() const;
-  std::string ShownUpgradePrice() const;
+  const std::string& ShownUpgradePrice() const;
   void ResetMaxWindow();
   /// At the price cap the rank's required missions count as done, so the player can rank up.
   void CompleteRankAtCap();

@@ -56,9 +56,11 @@ void SdlBackend::Init(Runtime& /*runtime*/) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (renderer_ == nullptr) throw std::runtime_error(std::string("No renderer for the window: ") + SDL_GetError());
-  SDL_RendererInfo info;
-  vsyncActive_ = options_.vsync && SDL_GetRendererInfo(renderer_, &info) == 0 &&
-                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_RendererInfo info{};
+  const bool described = SDL_GetRendererInfo(renderer_, &info) == 0;
+  vsyncActive_ = options_.vsync && described && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  Log::Info(std::string("The window is drawn by SDL's ") + (described && info.name != nullptr ? info.name : "unknown") +
+            " renderer");
   SyncScreenSize();
   // Input keeps its state per runtime and takes it up at its first use; taking it up now means
   // that events posted for the very first frame count in that frame.

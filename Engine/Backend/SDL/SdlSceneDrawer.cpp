@@ -167,6 +167,12 @@ void SdlSceneDrawer::PushQuad(const Vector2 (&corners)[4], Color color, const Ve
 }
 
 void SdlSceneDrawer::Flush(SDL_Texture* texture) {
+  if (texture != nullptr && textures_.IsOpaque(texture)) {
+    // An opaque texture drawn unfaded covers what is below it: copying is the same picture
+    // as blending, at a fraction of a software renderer's cost.
+    const bool faded = std::any_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a != 255; });
+    SDL_SetTextureBlendMode(texture, faded ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
   if (!indices_.empty() && !vertices_.empty()) {
     SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

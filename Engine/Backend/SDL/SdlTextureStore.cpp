@@ -19,6 +19,13 @@ bool FirstMiss(std::string_view name) {
   return reported.emplace(name).second;
 }
 
+bool Opaque(const ArtImage& image) {
+  for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 SdlTextureStore::~SdlTextureStore() { Release(); }
@@ -52,6 +59,7 @@ SDL_Texture* SdlTextureStore::Find(SDL_Renderer* renderer, std::string_view text
   if (auto painted = ArtLibrary::Instance().Paint(textureName)) {
     texture = Upload(renderer, *painted);
     if (texture == nullptr) Log::Warning("Texture '" + std::string(textureName) + "' could not be made: " + SDL_GetError());
+    if (texture != nullptr && Opaque(*painted)) opaque_.insert(texture);
   } else if (auto file = Resources::FindFile(std::string(textureName), {".png"})) {
     texture = IMG_LoadTexture(renderer, file->c_str());
     if (texture == nullptr) {
@@ -74,6 +82,7 @@ void SdlTextureStore::Release() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
   }
   textures_.clear();
+  opaque_.clear();
   if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
   placeholder_ = nullptr;
   missing_ = 0;

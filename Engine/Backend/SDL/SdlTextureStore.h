@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -30,6 +31,8 @@ class SdlTextureStore {
   std::size_t Count() const { return textures_.size(); }
   /// Names asked for that had no art, each counted once.
   std::size_t MissingCount() const { return missing_; }
+  /// Every pixel of the texture is fully opaque, so drawing it unfaded needs no blending.
+  bool IsOpaque(const SDL_Texture* texture) const { return opaque_.contains(texture); }
 
   /// A texture of `image`, blending, for `renderer`; null when SDL refuses.
   static SDL_Texture* Upload(SDL_Renderer* renderer, const ArtImage& image);
@@ -44,6 +47,7 @@ class SdlTextureStore {
   /// Null for a name drawn as the placeholder.
   std::unordered_map<std::string, SDL_Texture*, KeyHash, std::equal_to<>> textures_;
   SDL_Texture* placeholder_ = nullptr;
+  std::unordered_set<const SDL_Texture*> opaque_;
   std::size_t missing_ = 0;
 };
 

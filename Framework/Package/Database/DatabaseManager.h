@@ -14,6 +14,7 @@
 #include "Framework/Package/Core/BaseManager.h"
 #include "Framework/Package/Database/DatabaseException.h"
 #include "Framework/Package/Parser/JSONParser.h"
+#include "Framework/Package/Parser/JSONTableReader.h"
 
 namespace Halvex::Framework::Database {
 
@@ -36,6 +37,7 @@ class DatabaseManager : public Core::BaseManager<DatabaseManager> {
   std::optional<std::vector<T>> LoadArray(const std::string& databaseName) const {
     const Table table = Find(databaseName);
     try {
+      if (auto fast = Parser::JSONTableReader::ReadArray<T>(table.text)) return std::move(*fast);
       return Parser::JSONParser::FromJSONArray<T>(table.text);
     } catch (const nlohmann::json::exception& error) {
       ThrowMalformed(databaseName, table.source, error.what());

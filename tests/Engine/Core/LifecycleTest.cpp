@@ -69,6 +69,75 @@ TEST_F(Lifecycle, HooksRunInOrderAndObjectsCreatedDuringAFrameStartNextFrame) {
   EXPECT_EQ(Take(), (Calls{"b:Start", "a:Update", "b:Update", "a:LateUpdate", "b:LateUpdate"}));
 }
 
+// Behaviours with one frame hook, the other, both, none, or one inherited from their base.
+class Stepper : public Engine::Behaviour {
+ public:
+  Stepper(Calls& calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {}
+
+ protected:
+  void Note(const char* hook) { calls_.push_back(tag_ + ":" + hook); }
+
+ private:
+  Calls& calls_;
+  std::string tag_;
+};
+class UpdateOnly : public Stepper {
+ public:
+  using Stepper::Stepper;
+
+ protected:
+  void Update() override { Note("Update"); }
+};
+class LateOnly final : public Stepper {
+ public:
+  using Stepper::Stepper;
+
+ protected:
+  void LateUpdate() override { Note("LateUpdate"); }
+};
+class NoHooks final : public Stepper {
+ public:
+  using Stepper::Stepper;
+};
+class InheritsUpdate final : public UpdateOnly {
+ public:
+  using UpdateOnly::UpdateOnly;
+};
+
+TEST_F(Lifecycle, FrameHooksRunOnlyWhereDefinedInCreationOrderFrameAfterFrame) {
+  auto add = [&]<class T>(const std::string& tag) -> T& {
+    return Engine::GameObject::Create(tag).AddComponent<T>(calls, tag);
+  };
+  add.operator()<NoHooks>("n");
+  add.operator()<LateOnly>("l");
+  add.operator()<UpdateOnly>("u");
+  auto& gone = add.operator()<UpdateOnly>("g");
+  add.operator()<NoHooks>("n2");
+  add.operator()<InheritsUpdate>("i");
+  Recorder& both = Make("b");
+  Take();
+  const Calls frame = {"u:Update", "g:Update", "i:Update", "b:Update", "l:LateUpdate", "b:LateUpdate"};
+  StepFrame();
+  Calls first = Take();
+  std::erase(first, "b:Start");
+  EXPECT_EQ(first, frame);
+  StepFrame();
+  EXPECT_EQ(Take(), frame);
+
+  Engine::Object::Destroy(gone);
+  both.gameObject().SetActive(false);
+  StepFrame();
+  EXPECT_EQ(Take(), (Calls{"b:OnDisable", "u:Update", "g:Update", "i:Update", "l:LateUpdate"}));
+  both.gameObject().SetActive(true);
+  add.operator()<UpdateOnly>("late");
+  Take();
+  StepFrame();
+  StepFrame();
+  EXPECT_EQ(Take(), (Calls{"u:Update", "i:Update", "b:Update", "late:Update", "l:LateUpdate",
+                           "b:LateUpdate", "u:Update", "i:Update", "b:Update", "late:Update", "l:LateUpdate",
+                           "b:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, InactiveObjectsWakeWhenFirstActivatedAndDisableOnDeactivation) {
   Engine::GameObject& parent = Engine::GameObject::Create("parent");
   parent.SetActive(false);

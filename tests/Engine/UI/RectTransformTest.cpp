@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+using Engine::GameObject;
 using Engine::Rect;
 using Engine::RectTransform;
 using Engine::Vector2;
@@ -217,6 +219,57 @@ TEST_F(RectTransforms, AParentsRectangleIsLookedUpAgainWhenTheHierarchyChanges) 
 
   item.transform().SetParent(&canvas.transform(), false);
   EXPECT_EQ(item.parentRect(), &Engine::RectTransform::Of(canvas.gameObject()));
+}
+
+// A leaf three levels under a scaled canvas, read once so its layout is cached, then read again
+// after a change somewhere above it that never touches the leaf itself.
+struct ChangeAboveCase {
+  std::string name;
+  std::function<void(Engine::CanvasScaler&, RectTransform& panel, RectTransform& item)> change;
+  Rect leafOnScreen;
+};
+
+TEST_F(RectTransforms, ADeepElementFollowsEveryChangeAboveItWithoutBeingTouched) {
+  const std::vector<ChangeAboveCase> cases = {
+      {"nothing", [](Engine::CanvasScaler&, RectTransform&, RectTransform&) {}, {10, 10, 350, 630}},
+      {"the screen doubles",
+       [](Engine::CanvasScaler&, RectTransform&, RectTransform&) { Engine::Screen::SetSize(1440, 2560); },
+       {20, 20, 700, 1260}},
+      {"the scaler's reference halves",
+       [](Engine::CanvasScaler& scaler, RectTransform&, RectTransform&) { scaler.SetReferenceResolution({360, 640}); },
+       {20, 20, 340, 620}},
+      {"the scaler switches to a constant half",
+       [](Engine::CanvasScaler& scaler, RectTransform&, RectTransform&) {
+         scaler.SetScaleMode(Engine::CanvasScaler::ScaleMode::ConstantScale);
+         scaler.SetScaleFactor(0.5f);
+       },
+       {5, 5, 355, 635}},
+      {"the grandparent's left edge moves",
+       [](Engine::CanvasScaler&, RectTransform& panel, RectTransform&) { panel.SetOffsetMin({110, 10}); },
+       {110, 10, 300, 630}},
+      {"the parent moves under the canvas",
+       [](Engine::CanvasScaler& scaler, RectTransform&, RectTransform& item) {
+         item.transform().SetParent(&scaler.transform(), false);
+       },
+       {0, 0, 360, 640}},
+  };
+  for (const ChangeAboveCase& c : cases) {
+    Engine::Screen::SetSize(720, 1280);
+    Engine::Canvas& canvas = ScaledCanvas();
+    auto& scaler = *canvas.GetComponent<Engine::CanvasScaler>();
+    auto& panel = RectTransform::Of(GameObject::Create("Panel", &canvas.transform()));
+    panel.Place({0, 0}, {1, 1}, {10, 10}, {-10, -10});
+    auto& item = RectTransform::Of(GameObject::Create("Item", &panel.transform()));
+    item.Place({0, 0}, {0.5f, 0.5f});
+    auto& leaf = RectTransform::Of(GameObject::Create("Leaf", &item.transform()));
+    leaf.Place({0, 0}, {1, 1});
+    ExpectRect(ScreenRect(leaf), {10, 10, 350, 630}, c.name + ": before");
+
+    c.change(scaler, panel, item);
+    ExpectRect(ScreenRect(leaf), c.leafOnScreen, c.name);
+    Engine::Object::Destroy(canvas.gameObject());
+    StepFrame();
+  }
 }
 
 }  // namespace

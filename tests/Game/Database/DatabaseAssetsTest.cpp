@@ -126,6 +126,30 @@ TEST_F(DatabaseAssetsTest, AssetContentIsReadIntoItsRecords) {
   EXPECT_EQ(steps[2].value, "-200");
 }
 
+TEST_F(DatabaseAssetsTest, FilesThatReadAlikeEachGiveTheirOwnAssetAndALaterDuplicateKeyWins) {
+  // The shipped room slots share one curve file's text; the third slot differs.
+  const std::string shared = R"({"upgradeStaffPriceCurve":{"keys":[{"time":0,"value":4}]},
+                                 "upgradeStaffPriceCurve":{"keys":[{"time":0,"value":6}]}})";
+  WriteResource("Data/Building Curve/0.json", shared);
+  WriteResource("Data/Building Curve/1.json", shared);
+  WriteResource("Data/Building Curve/2.json", R"({"upgradeStaffPriceCurve":{"keys":[{"time":0,"value":9}]}})");
+  WriteResource("Data/Building Curve/3.json", shared);
+  WriteResource("Wallpaper/1.json", R"({"textureName":"same"})");
+  WriteResource("Wallpaper/2.json", R"({"textureName":"same"})");
+  database_.LoadDatabase();
+
+  const std::vector<float> expected = {6, 6, 9, 6};
+  ASSERT_EQ(database_.buildingCurves().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_FLOAT_EQ(database_.buildingCurves()[i].upgradeStaffPriceCurve.Evaluate(0), expected[i]) << "slot " << i;
+  }
+  // Each wallpaper stays its own sprite, named after its own file.
+  ASSERT_EQ(database_.wallpaperTextures().size(), 2u);
+  EXPECT_EQ(database_.wallpaperTextures().at(1)->name, "Wallpaper/1");
+  EXPECT_EQ(database_.wallpaperTextures().at(2)->name, "Wallpaper/2");
+  EXPECT_EQ(database_.wallpaperTextures().at(2)->textureName, "same");
+}
+
 TEST_F(DatabaseAssetsTest, EmptyOrMissingFoldersLoadAsNoAssets) {
   database_.LoadDatabase();
   EXPECT_TRUE(database_.buildingCurves().empty());

@@ -43,13 +43,37 @@ TEST(SceneSingletonWithoutEngine, IsNoneWhenNoEngineRuns) { EXPECT_EQ(PopupManag
 TEST_F(SceneSingleton, IsNoneInASceneWithoutItAndFoundOnceASceneWithItLoads) {
   SceneManager::LoadScene(kLoadingScene);
   EXPECT_EQ(PopupManager::instance(), nullptr);
-  EXPECT_EQ(PopupManager::instance(), nullptr) << "a miss is searched again, not remembered";
 
   SceneManager::LoadScene(kGameScene);
   PopupManager* found = PopupManager::instance();
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found, Search());
   EXPECT_EQ(found->gameObject().Name(), "Popups");
+}
+
+TEST_F(SceneSingleton, AnInactiveManagerIsNoneUntilItOrAnObjectAboveItIsActivated) {
+  SceneManager::LoadScene(kGameScene);
+  PopupManager* manager = Search();
+  ASSERT_NE(manager, nullptr);
+  GameObject& canvas = manager->transform().root().gameObject();
+  canvas.SetActive(false);
+  EXPECT_EQ(PopupManager::instance(), nullptr);
+  EXPECT_EQ(PopupManager::instance(), nullptr);
+
+  manager->gameObject().SetActive(false);
+  canvas.SetActive(true);
+  EXPECT_EQ(PopupManager::instance(), nullptr) << "its own object is still inactive";
+  manager->gameObject().SetActive(true);
+  EXPECT_EQ(PopupManager::instance(), manager);
+}
+
+TEST_F(SceneSingleton, AManagerAddedAfterAMissIsFound) {
+  SceneManager::LoadScene(kEmptyScene);
+  EXPECT_EQ(PopupManager::instance(), nullptr);
+  GameObject& holder = GameObject::Create("Holder");
+  EXPECT_EQ(PopupManager::instance(), nullptr);
+  PopupManager& added = holder.AddComponent<PopupManager>();
+  EXPECT_EQ(PopupManager::instance(), &added);
 }
 
 TEST_F(SceneSingleton, FoundInstanceIsCachedWithoutSearchingAgain) {
