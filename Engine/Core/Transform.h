@@ -26,6 +26,12 @@ class Transform final : public Component {
   Vector3 lossyScale() const;
   /// World rotation about z, in degrees.
   float worldRotationZ() const;
+  /// World Euler angles: the local x and y tilt with the composed rotation about z.
+  Vector3 eulerAngles() const { return {localEuler_.x, localEuler_.y, worldRotationZ()}; }
+  void SetEulerAngles(Vector3 world) {
+    const Transform* p = parent();
+    localEuler_ = {world.x, world.y, p != nullptr ? world.z - p->worldRotationZ() : world.z};
+  }
 
   Vector3 TransformPoint(Vector3 local) const;
   Vector3 InverseTransformPoint(Vector3 world) const;

@@ -138,6 +138,7 @@ TEST_F(RewardCarrierTest, ItEntersAfterItsDelayFliesAtItsSpeedAndReportsItsAppea
   ASSERT_TRUE(player_.WaitUntil([] { return Carrier().hasSeen(); }, 30.0));
   EXPECT_GT(X(), -1.26f) << "inside the camera's view";
   player_.Wait(5.0);
+  Capture("flight");
   EXPECT_EQ(Sent("game.periodic.appear"),
             (std::vector<Fields>{{{"rewardID", 0}, {"rewardAppearCount", 1}, {"rewardClickedCount", 0}, {"rewardAcceptedCount", 0}}}));
   EXPECT_EQ(UserDataManager::data.analytics.count.rewardAppear, 1);
