@@ -9,7 +9,7 @@ seconds="${1:-60}"
 jobs="${FUZZ_JOBS:-6}"
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz -j "${FUZZ_BUILD_JOBS:-$(nproc)}"
 
 mkdir -p build/fuzz/findings build/fuzz/logs
 targets=()
