@@ -453,19 +453,22 @@ bool ZTween::CallUpdate() {
   return true;
 }
 
+bool ZTween::CallStartPingPong(int newDirection) {
+  if (!onStartPingPong) return true;
+  if (isCheckOnStartPingPong && !goOnStartPingPong) {
+    Dispose();
+    return false;
+  }
+  return Invoke(onStartPingPong, newDirection);
+}
+
 void ZTween::OnEndOfLeg() {
   if (_isPingPong) {
     direction = -direction;
     if (direction == -1) {
       _isZTweenFinished = false;
       if (isUseDelayOnPingPong) tickDelay = timeDelayLength;
-      if (onStartPingPong) {
-        if (isCheckOnStartPingPong && !goOnStartPingPong) {
-          Dispose();
-          return;
-        }
-        Invoke(onStartPingPong, -1);
-      }
+      CallStartPingPong(-1);
       return;
     }
     if (loopCount == 1) {
@@ -475,13 +478,7 @@ void ZTween::OnEndOfLeg() {
     _isZTweenFinished = false;
     if (loopCount != 0) --loopCount;
     if (isUseDelayOnLoop) tickDelay = timeDelayLength;
-    if (onStartPingPong) {
-      if (isCheckOnStartPingPong && !goOnStartPingPong) {
-        Dispose();
-        return;
-      }
-      if (!Invoke(onStartPingPong, 1)) return;
-    }
+    if (!CallStartPingPong(1)) return;
   } else {
     if (loopCount == 1) {
       Finish();

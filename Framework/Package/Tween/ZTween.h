@@ -231,6 +231,8 @@ class ZTween {
   /// Runs the update callback; false when the tween disposed itself.
   bool CallUpdate();
   void OnEndOfLeg();
+  /// False when the tween disposed itself instead, or the callback ended this run.
+  bool CallStartPingPong(int newDirection);
   void Finish();
   /// Calls the callback in `slot`, safe against the callback disposing or re-initialising this
   /// tween; true while the tween is still in the same run afterwards.
