@@ -53,6 +53,12 @@ struct InputState {
   std::vector<TouchRecord> touches;
   std::vector<PendingEvent> pending;
   std::array<KeyState, kKeyCodeCount> keys{};
+  // Characters typed this frame, in order.
+  std::array<char32_t, Input::kMaxTypedPerFrame> typed{};
+  std::size_t typedCount = 0;
+  // Backspace or Return went down this frame: text typed after it waits for the next frame, so
+  // a text field applies edits in the order they were made.
+  bool editKeyApplied = false;
   Vector2 pointerPosition;
   LastTap lastTap;
   bool multiTouch = true;
@@ -62,6 +68,7 @@ struct InputState {
   // Scratch for one application pass.
   std::vector<int> blockedFingers;
   std::array<bool, kKeyCodeCount> blockedKeys{};
+  bool blockedText = false;
 };
 
 InputState& State() {
@@ -86,6 +93,8 @@ void ClearState(InputState& s) {
   s.touches.clear();
   s.pending.clear();
   s.keys = {};
+  s.typedCount = 0;
+  s.editKeyApplied = false;
   s.pointerPosition = {};
   s.lastTap = {};
   s.multiTouch = true;
@@ -106,6 +115,16 @@ void Age(InputState& s) {
     r.touch.deltaPosition = {};
   }
   for (KeyState& k : s.keys) k.down = k.up = false;
+  s.typedCount = 0;
+  s.editKeyApplied = false;
+}
+
+bool IsEditKey(KeyCode key) { return key == KeyCode::Backspace || key == KeyCode::Return; }
+
+Outcome Type(InputState& s, char32_t character) {
+  if (s.editKeyApplied || s.typedCount == s.typed.size()) return Outcome::Defer;
+  s.typed[s.typedCount++] = character;
+  return Outcome::Done;
 }
 
 void NotePointer(InputState& s, int fingerId, Vector2 position) {
@@ -209,8 +228,13 @@ Outcome Apply(InputState& s, const PendingEvent& p) {
       return Release(s, e.fingerId, &e.position, p.time, false);
     case InputEventKind::TouchCancel:
       return Release(s, e.fingerId, nullptr, p.time, true);
-    case InputEventKind::KeyDown:
-      return KeyChange(s, e.key, true);
+    case InputEventKind::KeyDown: {
+      const Outcome outcome = KeyChange(s, e.key, true);
+      if (outcome == Outcome::Done && IsEditKey(e.key)) s.editKeyApplied = true;
+      return outcome;
+    }
+    case InputEventKind::Text:
+      return Type(s, e.character);
     case InputEventKind::KeyUp:
       return KeyChange(s, e.key, false);
   }
@@ -225,13 +249,17 @@ std::size_t KeySlot(KeyCode key) {
 }
 
 bool IsBlocked(const InputState& s, const InputEvent& e) {
-  if (IsKeyEvent(e)) return s.blockedKeys[KeySlot(e.key)];
+  if (e.kind == InputEventKind::Text) return s.blockedText;
+  if (IsKeyEvent(e)) return s.blockedKeys[KeySlot(e.key)] || (IsEditKey(e.key) && s.blockedText);
   return std::find(s.blockedFingers.begin(), s.blockedFingers.end(), e.fingerId) != s.blockedFingers.end();
 }
 
 void Block(InputState& s, const InputEvent& e) {
-  if (IsKeyEvent(e)) {
+  if (e.kind == InputEventKind::Text) {
+    s.blockedText = true;
+  } else if (IsKeyEvent(e)) {
     s.blockedKeys[KeySlot(e.key)] = true;
+    if (IsEditKey(e.key)) s.blockedText = true;
   } else if (!IsBlocked(s, e)) {
     s.blockedFingers.push_back(e.fingerId);
   }
@@ -241,6 +269,7 @@ void Block(InputState& s, const InputEvent& e) {
 void ApplyDue(InputState& s) {
   s.blockedFingers.clear();
   s.blockedKeys = {};
+  s.blockedText = false;
   std::size_t kept = 0;
   for (std::size_t i = 0; i < s.pending.size(); ++i) {
     PendingEvent p = s.pending[i];
@@ -307,6 +336,12 @@ bool Input::PointerUp() {
 Vector2 Input::PointerPosition() {
   Sync();
   return State().pointerPosition;
+}
+
+std::u32string_view Input::TypedText() {
+  Sync();
+  const InputState& s = State();
+  return {s.typed.data(), s.typedCount};
 }
 
 bool Input::GetKey(KeyCode key) {

@@ -8,7 +8,9 @@
 // event that would hide one that has not been seen yet (a release right after a press, a second
 // press right after a release) waits for the next frame, and so do the later events of that
 // finger or key. Main thread only.
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "Engine/Core/Math.h"
 #include "Engine/Input/InputEvent.h"
@@ -43,6 +45,11 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
   static bool GetKeyUp(KeyCode key);
+
+  /// Most characters taken in one frame; more wait for the next.
+  static constexpr std::size_t kMaxTypedPerFrame = 64;
+  /// The characters typed this frame, in order (Text events).
+  static std::u32string_view TypedText();
 
   /// With multi-touch off only one finger is reported at a time.
   static bool MultiTouchEnabled();

@@ -6,6 +6,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/CanvasWalker.h"
+#include "Engine/UI/InputField.h"
 #include "Engine/UI/PointerHandlers.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIMath.h"
@@ -289,6 +290,19 @@ void EventSystem::ProcessInputOncePerFrame() {
     const Touch& touch = Input::GetTouch(i);
     ProcessPointer(touch.fingerId, touch.position, touch.phase);
   }
+  ProcessKeyboard();
+}
+
+// The keyboard edits the focused text field: typed characters first, as they came before any
+// edit key of this frame (Input holds later ones back), then Backspace, then Return ends it.
+void EventSystem::ProcessKeyboard() {
+  GameObject* holder = focused_.Get();
+  if (holder == nullptr) return;
+  InputField* field = holder->GetComponent<InputField>();
+  if (field == nullptr || !field->isFocused()) return;
+  for (const char32_t character : Input::TypedText()) field->TypeCharacter(character);
+  if (Input::GetKeyDown(KeyCode::Backspace)) field->Backspace();
+  if (Input::GetKeyDown(KeyCode::Return)) SetFocus(nullptr);
 }
 
 // Behaviours that ask IsPointerOverGameObject earlier in the frame have already made the

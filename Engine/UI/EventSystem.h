@@ -12,7 +12,7 @@
 // away, and the end of the drag. A cancelled touch never clicks.
 //
 // The behaviour feeds the touches of Engine::Input once per frame; tests and bots may call
-// ProcessPointer directly instead.
+// ProcessPointer directly instead. Typed text, Backspace and Return go to the focused text field.
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +71,7 @@ class EventSystem final : public Behaviour {
   PointerState* Find(int pointerId);
   PointerState& FindOrAdd(int pointerId);
   void ProcessInputOncePerFrame();
+  void ProcessKeyboard();
   void Press(PointerState& state, Vector2 position);
   void Move(PointerState& state, Vector2 position);
   void Release(PointerState& state, Vector2 position, bool canceled);

@@ -2,6 +2,7 @@
 
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputEvent.h"
+#include "Engine/UI/Utf8.h"
 
 namespace Engine {
 
@@ -39,6 +40,13 @@ void HeadlessBackend::KeyUp(KeyCode key) { Input::Post(InputEvent::KeyUp(key)); 
 void HeadlessBackend::PressKey(KeyCode key) {
   KeyDown(key);
   KeyUp(key);
+}
+
+void HeadlessBackend::TypeText(std::string_view text) {
+  for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+    const char32_t character = Utf8::Decode(text, at, length);
+    if (character != Utf8::kInvalid) Input::Post(InputEvent::Text(character));
+  }
 }
 
 }  // namespace Engine

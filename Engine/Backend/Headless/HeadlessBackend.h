@@ -2,6 +2,7 @@
 // The back end without a window: nothing is drawn, no sound plays, input comes only from what
 // tests and bots inject, and the app closes when asked to.
 #include <cstdint>
+#include <string_view>
 
 #include "Engine/Core/Backend.h"
 #include "Engine/Core/Math.h"
@@ -36,6 +37,8 @@ class HeadlessBackend final : public IBackend {
   void KeyUp(KeyCode key);
   /// Down in the next frame, up in the one after.
   void PressKey(KeyCode key);
+  /// Posts each character of UTF-8 `text` as typed on a keyboard.
+  void TypeText(std::string_view text);
 
  private:
   bool closeRequested_ = false;

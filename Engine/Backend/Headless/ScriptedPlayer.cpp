@@ -5,6 +5,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/UIDriver.h"
 
@@ -77,6 +78,17 @@ bool ScriptedPlayer::Press(GameObject& object) {
 
 void ScriptedPlayer::Back() {
   backend_.PressKey(KeyCode::Escape);
+  Frames(2);
+}
+
+void ScriptedPlayer::Type(std::string_view text) {
+  backend_.TypeText(text);
+  // Input takes at most a frame's worth of characters at a time.
+  Frames(static_cast<int>(text.size() / Input::kMaxTypedPerFrame) + 2);
+}
+
+void ScriptedPlayer::PressKey(KeyCode key) {
+  backend_.PressKey(key);
   Frames(2);
 }
 

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Core/Math.h"
+#include "Engine/Input/KeyCode.h"
 
 namespace Engine {
 
@@ -46,6 +48,10 @@ class ScriptedPlayer {
   bool Press(GameObject& object);
   /// The back key, down and up over two frames.
   void Back();
+  /// Types UTF-8 text on the keyboard into the focused field and runs the frames it takes.
+  void Type(std::string_view text);
+  /// Presses a key (Backspace, Return...) down and up over two frames.
+  void PressKey(KeyCode key);
 
   /// The object at an object path, or null.
   static GameObject* Find(const std::string& path);

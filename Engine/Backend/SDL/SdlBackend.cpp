@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <stdexcept>
+#include <string_view>
 
 #include "Engine/Backend/SDL/SdlAudioDevice.h"
 #include "Engine/Backend/SDL/SdlSceneDrawer.h"
@@ -12,6 +13,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/InputEvent.h"
+#include "Engine/UI/Utf8.h"
 
 namespace Engine {
 
@@ -25,6 +27,11 @@ KeyCode ToKeyCode(SDL_Keycode key) {
       return KeyCode::Escape;
     case SDLK_SPACE:
       return KeyCode::Space;
+    case SDLK_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return KeyCode::Return;
     default:
       return KeyCode::None;
   }
@@ -62,6 +69,8 @@ void SdlBackend::Init(Runtime& /*runtime*/) {
   Log::Info(std::string("The window is drawn by SDL's ") + (described && info.name != nullptr ? info.name : "unknown") +
             " renderer");
   SyncScreenSize();
+  // Keyboard text reaches the focused text field as SDL_TEXTINPUT events.
+  SDL_StartTextInput();
   // Input keeps its state per runtime and takes it up at its first use; taking it up now means
   // that events posted for the very first frame count in that frame.
   Input::Reset();
@@ -151,6 +160,15 @@ void SdlBackend::Handle(const SDL_Event& event, Runtime& runtime) {
         Post(InputEvent::MouseUp(ToScreen(event.button.x, event.button.y)));
       }
       break;
+    case SDL_TEXTINPUT: {
+      // Typed text arrives as UTF-8, already composed by the system's input method.
+      const std::string_view text(event.text.text);
+      for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        const char32_t character = Utf8::Decode(text, at, length);
+        if (character != Utf8::kInvalid) Post(InputEvent::Text(character));
+      }
+      break;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const KeyCode key = ToKeyCode(event.key.keysym.sym);

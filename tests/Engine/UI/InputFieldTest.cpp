@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Input/Input.h"
+#include "Engine/Input/InputEvent.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIDriver.h"
@@ -123,6 +125,53 @@ TEST_F(InputFields, TypingByPathReachesTheFieldAndReportsTheEnd) {
   EXPECT_EQ(ends_, (std::vector<std::string>{"Kos Melati"}));
   EXPECT_EQ(UIDriver::Type("Canvas/Nowhere", "x"), -1);
   EXPECT_TRUE(log_.Contains("no input field at 'Canvas/Nowhere'"));
+}
+
+// The keyboard reaches the field through the input queue, in the order the keys were struck,
+// however many land in one frame.
+TEST_F(InputFields, KeyboardEditsReachTheFocusedFieldInTheOrderTyped) {
+  using Engine::InputEvent;
+  using Engine::KeyCode;
+  const auto post = [](const std::vector<InputEvent>& events) {
+    for (const InputEvent& e : events) Engine::Input::Post(e);
+  };
+  const auto text = [](std::u32string_view typed) {
+    std::vector<InputEvent> events;
+    for (char32_t c : typed) events.push_back(InputEvent::Text(c));
+    return events;
+  };
+  const auto backspace = std::vector<InputEvent>{InputEvent::KeyDown(KeyCode::Backspace),
+                                                 InputEvent::KeyUp(KeyCode::Backspace)};
+
+  // Nothing focused: typing changes nothing.
+  post(text(U"abc"));
+  StepFrames(3);
+  EXPECT_EQ(field_->text(), "");
+
+  Tap({360, 640});
+  ASSERT_TRUE(field_->isFocused());
+  // "Kos", Backspace, "té" in one burst: the deletion hits the 's', not the 'é'.
+  post(text(U"Kos"));
+  post(backspace);
+  post(text(U"té"));
+  StepFrames(4);
+  EXPECT_EQ(field_->text(), "Kot\xC3\xA9");
+  EXPECT_EQ(label_->text(), "Kot\xC3\xA9");
+
+  // More characters than one frame takes still all arrive, in order.
+  std::u32string many(Engine::Input::kMaxTypedPerFrame + 6, U'x');
+  many.back() = U'z';
+  field_->SetText("");
+  post(text(many));
+  StepFrames(3);
+  EXPECT_EQ(field_->text(), std::string(many.size() - 1, 'x') + "z");
+
+  // Return ends the edit with the text.
+  post({InputEvent::KeyDown(KeyCode::Return), InputEvent::KeyUp(KeyCode::Return)});
+  StepFrames(2);
+  EXPECT_FALSE(field_->isFocused());
+  ASSERT_FALSE(ends_.empty());
+  EXPECT_EQ(ends_.back(), field_->text());
 }
 
 }  // namespace
