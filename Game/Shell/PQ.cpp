@@ -16,6 +16,7 @@
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
+#include "Game/UI/Popop/Customization/UIPopopCustomizationMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
 #include "Game/Vorn/VornMain.h"
@@ -42,6 +43,9 @@ P::Tutorial::TutorialMain* PQ::Tutorial::Main() { return P::Tutorial::TutorialMa
 P::Tutorial::TutorialSpotlight* PQ::Tutorial::Spotlight() { return P::Tutorial::TutorialSpotlight::instance(); }
 P::UI::UIMain* PQ::UI::Main() { return P::UI::UIMain::instance(); }
 P::UI::Popop::UIPopupMain* PQ::UI::Popop() { return P::UI::Popop::UIPopupMain::instance(); }
+P::UI::Popop::Customization::UIPopopCustomizationMain* PQ::UI::Customization() {
+  return P::UI::Popop::Customization::UIPopopCustomizationMain::instance();
+}
 P::UI::Page::UIPageMain* PQ::UI::Page::Main() { return P::UI::Page::UIPageMain::instance(); }
 P::UI::Page::UIPageTenantMain* PQ::UI::Page::Tenant() { return P::UI::Page::UIPageTenantMain::instance(); }
 P::UI::Page::UIPageFacilityMain* PQ::UI::Page::Facility() { return P::UI::Page::UIPageFacilityMain::instance(); }

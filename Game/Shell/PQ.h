@@ -14,6 +14,7 @@ namespace Tutorial { class TutorialMain; class TutorialSpotlight; }
 namespace Vorn { class VornMain; class VornModifier; class VornValueGetter; }
 namespace UI { class UIMain; }
 namespace UI::Popop { class UIPopupMain; }
+namespace UI::Popop::Customization { class UIPopopCustomizationMain; }
 namespace UI::Page { class UIPageMain; class UIPageTenantMain; class UIPageFacilityMain; class UIPageShopMain; class UIPageRoomMain; }
 }  // namespace Halvex::Vadozu::Pyrel
 
@@ -50,6 +51,7 @@ class PQ {
   struct UI {
     static ::Halvex::Vadozu::Pyrel::UI::UIMain* Main();
     static ::Halvex::Vadozu::Pyrel::UI::Popop::UIPopupMain* Popop();
+    static ::Halvex::Vadozu::Pyrel::UI::Popop::Customization::UIPopopCustomizationMain* Customization();
 
     struct Page {
       static ::Halvex::Vadozu::Pyrel::UI::Page::UIPageMain* Main();

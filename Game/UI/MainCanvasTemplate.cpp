@@ -10,6 +10,7 @@
 #include "Game/Mission/MissionTemplates.h"
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Page/UIPageMainTemplates.h"
+#include "Game/UI/Popop/Customization/UICustomizationTemplates.h"
 #include "Game/UI/Popop/Dialog/UIDialogTemplates.h"
 #include "Game/UI/Popop/Dialog/UIPeriodicDialogTemplates.h"
 #include "Game/UI/Popop/Gacha/UIGachaTemplates.h"
@@ -47,6 +48,7 @@ void MainCanvasTemplate::Register() {
   Popop::NewPacks::UINewPacksTemplates::Register();
   Popop::Main::UIPeriodicTemplates::Register();
   Popop::Main::UIOfflineTemplates::Register();
+  Popop::Customization::UICustomizationTemplates::Register();
   Mission::MissionTemplates::Register();
   Popop::Dialog::UIDialogTemplates::Register();
   Popop::Dialog::UIPeriodicDialogTemplates::Register();

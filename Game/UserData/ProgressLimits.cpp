@@ -115,12 +115,15 @@ void ApplyToBuildings(Fixer& fix, VornProgress& data, const Database::DatabaseMa
     fix.Count(at + ".adsCounter", building.adsCounter);
     if (database != nullptr && !database->wallpaper().empty()) {
       const auto& rows = database->wallpaper();
-      const auto has = [&rows](int id) {
-        return std::any_of(rows.begin(), rows.end(), [id](const Database::WallpaperDB& row) { return row.id == id; });
+      const auto& sprites = database->wallpaperTextures();
+      // Premium wallpapers from the gem shop have a sprite but no table row.
+      const auto has = [&rows, &sprites](int id) {
+        return sprites.contains(id) ||
+               std::any_of(rows.begin(), rows.end(), [id](const Database::WallpaperDB& row) { return row.id == id; });
       };
       if (!has(building.wallpaper)) {
         const int fallback = has(1) ? 1 : rows.front().id;
-        fix.Warn(at + ".wallpaper " + std::to_string(building.wallpaper) + " is no wallpaper of the table; now " +
+        fix.Warn(at + ".wallpaper " + std::to_string(building.wallpaper) + " is no wallpaper of the game; now " +
                  std::to_string(fallback));
         building.wallpaper = fallback;
       }

@@ -26,6 +26,7 @@
 #include "Game/Room/RoomUI.h"
 #include "Game/Shell/PrefabFactory.h"
 #include "Game/Shell/PQ.h"
+#include "Game/Vorn/BuildingName.h"
 #include "Game/Shell/PyrelDebug.h"
 #include "Game/Times/TimesMain.h"
 #include "Game/UI/Page/UIPageFacilityMain.h"
@@ -83,11 +84,6 @@ UserData::BuildingProgress* SavedBuilding(int buildingId) {
   auto& buildings = UserDataManager::data.buildings;
   if (buildingId < 0 || static_cast<std::size_t>(buildingId) >= buildings.size()) return nullptr;
   return &buildings[static_cast<std::size_t>(buildingId)];
-}
-
-std::string UpperCase(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
 }
 
 }  // namespace
@@ -212,7 +208,7 @@ void VornMain::AddBuilding(int id) {
       }
     }
     attribute.label = frame->GetComponentInChildren<Engine::TextMesh>();
-    if (Engine::TextMesh* label = attribute.label.Get()) label->SetText("VORN " + UpperCase(saved->name));
+    if (Engine::TextMesh* label = attribute.label.Get()) label->SetText(BuildingName::WorldLabel(saved->name));
   }
 
   const float origin = _buildLocations.size() > static_cast<std::size_t>(id)
@@ -249,7 +245,7 @@ void VornMain::WireBuildingEntry(int id, const std::string& name) {
       popup->ShowPopUp(true, true, true, std::string("Customization"));
     });
   }
-  if (Engine::Text* label = entry->label.Get()) label->SetText("Vorn " + name);
+  if (Engine::Text* label = entry->label.Get()) label->SetText(BuildingName::PageLabel(name));
   entry->gameObject().SetActive(true);
 }
 
