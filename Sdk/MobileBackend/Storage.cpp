@@ -35,8 +35,8 @@ std::shared_ptr<ObjectStore> CurrentStore() {
 /// Counts the operation, refuses it when it cannot even start, and otherwise runs `operation`
 /// on the current store after the scripted latency.
 template <class T>
-Future<T> Start(const std::string& path, std::function<void(ObjectStore&, const Future<T>&)> operation) {
-  ++Script().operations;
+Future<T> Start(const std::string& path, bool transfer, std::function<void(ObjectStore&, const Future<T>&)> operation) {
+  if (transfer) ++Script().operations;
   Future<T> task;
   std::string reason;
   if (!Storage::IsValidPath(path, &reason)) {
@@ -94,28 +94,28 @@ bool Storage::IsRemote() { return Script().bucket != nullptr; }
 
 Future<ObjectMetadata> Storage::PutBytesAsync(const std::string& path, const Bytes& bytes,
                                               TransferProgressHandler progress) {
-  return Start<ObjectMetadata>(path, [path, bytes, progress](ObjectStore& store, const Future<ObjectMetadata>& task) {
+  return Start<ObjectMetadata>(path, true, [path, bytes, progress](ObjectStore& store, const Future<ObjectMetadata>& task) {
     store.Put(path, bytes, progress, task);
   });
 }
 
 Future<Storage::Bytes> Storage::GetBytesAsync(const std::string& path, std::int64_t maxDownloadSizeBytes,
                                               TransferProgressHandler progress) {
-  return Start<Bytes>(path, [path, maxDownloadSizeBytes, progress](ObjectStore& store, const Future<Bytes>& task) {
+  return Start<Bytes>(path, true, [path, maxDownloadSizeBytes, progress](ObjectStore& store, const Future<Bytes>& task) {
     store.Get(path, maxDownloadSizeBytes, progress, task);
   });
 }
 
 Future<bool> Storage::DeleteAsync(const std::string& path) {
-  return Start<bool>(path, [path](ObjectStore& store, const Future<bool>& task) { store.Delete(path, task); });
+  return Start<bool>(path, true, [path](ObjectStore& store, const Future<bool>& task) { store.Delete(path, task); });
 }
 
 Future<ObjectMetadata> Storage::GetMetadataAsync(const std::string& path) {
-  return Start<ObjectMetadata>(path, [path](ObjectStore& store, const Future<ObjectMetadata>& task) { store.Head(path, task); });
+  return Start<ObjectMetadata>(path, false, [path](ObjectStore& store, const Future<ObjectMetadata>& task) { store.Head(path, task); });
 }
 
 Future<ObjectMetadata> Storage::UpdateMetadataAsync(const std::string& path, const Metadata& custom) {
-  return Start<ObjectMetadata>(path, [path, custom](ObjectStore& store, const Future<ObjectMetadata>& task) {
+  return Start<ObjectMetadata>(path, false, [path, custom](ObjectStore& store, const Future<ObjectMetadata>& task) {
     store.UpdateMetadata(path, custom, task);
   });
 }

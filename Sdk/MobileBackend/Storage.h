@@ -58,7 +58,7 @@ class Storage {
   // Scripting.
   static void SetLatency(float seconds);
   static void SetOffline(bool offline);
-  /// Operations started so far (every call above).
+  /// Transfers started so far (uploads, downloads, deletes; metadata reads and updates are not counted).
   static int OperationCount();
   /// Back to an online local store that answers at once; stored objects stay.
   static void Reset();
