@@ -80,10 +80,15 @@ class CloudSaveManagerTest : public Testing::OnlineFixture {
   static CloudSaveManager& Cloud() { return QVR::CloudSave(); }
   static std::string DevicePath() { return "CloudSave/Device/" + Engine::DeviceBridge::DeviceId() + ".json"; }
 
+  /// The analytics record, a synced record of its own once cloud save's tracker started analytics.
+  static constexpr const char* kAnalyticEntry =
+      R"("_AnalyticProgress_":"{\"_installVersion\":\"\",\"_currentversion\":\"\",\"_installTimestamp\":0,)"
+      R"(\"_sessionCount\":0,\"_totalSessionDuration\":0,\"_currentSessionDuration\":0,\"_lastPlayTime\":0}")";
+
   /// The snapshot text the local progress uploads with the handler's current document.
   std::string LocalSnapshot() const {
     return R"({"_extra":{"_First_":"{\"count\":)" + std::to_string(first_.count) +
-           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}"},"CloudData":)" +
+           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry + R"(},"CloudData":)" +
            Quoted(handler_.document) + R"(,"CloudPreview":)" + Quoted(handler_.preview) + "}";
   }
 
@@ -125,8 +130,7 @@ TEST_F(CloudSaveManagerTest, AFirstRunFindsNoCopyAndUploadsTheDocumentAndEveryRe
 
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
   EXPECT_TRUE(handler_.received.empty());
-  handler_.document = R"({"name":"Caf?"})";  // on the wire every other character is '?'
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot()) << "the text travels as UTF-8, letters intact";
   EXPECT_EQ(passes_, 1);
   EXPECT_EQ(overwriteEvents_, (std::vector<BindEvent>{{CloudSaveBind::BindToDevice, true}}));
   EXPECT_EQ(bindEvents_, (std::vector<BindEvent>{{CloudSaveBind::BindToDevice, true}}));
@@ -199,11 +203,15 @@ TEST_F(CloudSaveManagerTest, OverwriteServerDataReplacesTheCopyWithTheLocalProgr
   EXPECT_EQ(passes_, 1);
 }
 
-TEST_F(CloudSaveManagerTest, AnUnreadableCopyIsKeptAsideAndTheLocalProgressIsUploaded) {
-  StartWithCopy("{\"_extra\":{\"_First_\":{}}");
+// Each case in its own process: cloud save is process-wide.
+class UnreadableCopyTest : public CloudSaveManagerTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableCopyTest, FailsTheLoadIsKeptAsideAndIsNeverOverwritten) {
+  const std::string copy = GetParam();
+  StartWithCopy(copy);
   EXPECT_TRUE(handler_.received.empty());
-  EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
-  EXPECT_EQ(log_.OfType(Engine::LogType::Error).size(), 1u);
+  EXPECT_TRUE(handler_.notFound.empty()) << "an unreadable copy is not a missing one";
+  EXPECT_NE(std::find(states_.begin(), states_.end(), CloudSaveState::FailedToLoad), states_.end());
   EXPECT_TRUE(log_.Contains("cannot be read"));
 
   std::vector<std::string> aside;
@@ -212,9 +220,20 @@ TEST_F(CloudSaveManagerTest, AnUnreadableCopyIsKeptAsideAndTheLocalProgressIsUpl
     if (name.find(".unreadable-") != std::string::npos) aside.push_back(entry.path().string());
   }
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadFile(aside[0]), "{\"_extra\":{\"_First_\":{}}");
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(ReadFile(aside[0]), copy);
+
+  // Saves, and the retries of the load, never replace the copy, however long they go on.
+  Cloud().AutoSave();
+  StepSeconds(30);
+  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), copy);
+  EXPECT_EQ(passes_, 0);
+  EXPECT_EQ(first_.count, 1) << "the local progress is kept";
+  EXPECT_EQ(aside.size(), 1u) << "retries keep the one copy aside";
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, UnreadableCopyTest,
+                         ::testing::Values(std::string("{\"_extra\":{\"_First_\":{}}"),  // not a snapshot
+                                           std::string(kServerCopy).replace(40, 1, "\xff")));  // not UTF-8
 
 TEST_F(CloudSaveManagerTest, BeforeInitNothingIsBoundAndTheStoredFlagsCountFromInit) {
   Engine::PlayerPrefs::SetString("_CloudSaveProgress_",
@@ -248,7 +267,7 @@ TEST_F(CloudSaveManagerTest, FailedTransfersAreRetriedOnTheIntervalUntilTheStore
   EXPECT_TRUE(handler_.notFound.empty());
 
   Backend::Storage::SetOffline(false);
-  StepSeconds(5);
+  StepSeconds(10);  // the second retry waits twice the interval
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
   ASSERT_EQ(passes_, 1);
 
