@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/ChildProcess.h"
+#include "ChildProcess.h"
 
 namespace Testing {
 
