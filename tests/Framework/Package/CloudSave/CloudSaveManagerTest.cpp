@@ -15,6 +15,8 @@
 #include "Framework/Package/CloudSave/ICloudSaveHandler.h"
 #include "Framework/Package/Core/BaseProgress.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/UserData/UserDataManager.h"
+#include "Sdk/EngineServices/Analytics.h"
 #include "Sdk/MobileBackend/Latency.h"
 #include "Sdk/MobileBackend/Storage.h"
 #include "Sdk/SocialNetwork/SocialSdk.h"
@@ -323,6 +325,50 @@ TEST_F(CloudSaveManagerTest, AnAccountIdThatCouldLeaveItsFolderIsNeverUsedInAPat
   EXPECT_EQ(log_.OfType(Engine::LogType::Error).size(), 1u) << "reported once";
   EXPECT_FALSE(log_.Contains("escape"));
   EXPECT_EQ(passes_, 2) << "the device copy is still saved";
+}
+
+TEST_F(CloudSaveManagerTest, BindChangesAreTrackedAsCloudEvents) {
+  // Only the engine's analytics service, which gets the names unchanged.
+  const std::string off = R"({"enableInitialize":false,"enableSendEvent":false})";
+  const std::string block = "{\"sandbox\":" + off + ",\"production\":" + off + "}";
+  const std::string on = R"({"sandbox":{"enableInitialize":true,"enableSendEvent":true},)"
+                         R"("production":{"enableInitialize":true,"enableSendEvent":true}})";
+  WriteSettings("Analytic/AnalyticConfig", "{\"sendBrimlockDefaultEvent\":false,\"adjustAnalytic\":" + block +
+                                               ",\"appsflyerAnalytic\":" + block + ",\"drelkAnalytic\":" + block +
+                                               ",\"facebookAnalytic\":" + block + ",\"firebaseAnalytic\":" + block +
+                                               ",\"gameAnalytic\":" + block + ",\"engineAnalytic\":" + on + "}");
+  SocialSdk::SetLoginSucceeds("1234567");
+  Cloud().Init(&handler_);
+  StepSeconds(1);
+  ASSERT_TRUE(QVR::Account().Login(Vendor::Facebook, nullptr));
+  StepSeconds(1);
+  ASSERT_TRUE(QVR::Account().Logout(Vendor::Facebook, nullptr));
+  StepSeconds(1);
+
+  std::vector<std::string> sent;
+  for (const auto& event : Sdk::EngineServices::Analytics::Events()) {
+    if (event.name.starts_with("qvr.cloud.")) sent.push_back(event.name);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"qvr.cloud.bind.device", "qvr.cloud.bind.facebook", "qvr.cloud.unbind.facebook"}));
+}
+
+TEST_F(CloudSaveManagerTest, ALocalWipeWithdrawsEveryPermissionSoTheCopyIsLookedAtAgain) {
+  Cloud().Init(&handler_);
+  StepSeconds(1);
+  ASSERT_TRUE(Cloud().IsDataBindTo(CloudSaveBind::BindToDevice));
+  const std::optional<std::string> saved = ReadFile(CloudFile(DevicePath()));
+
+  QVR::UserData().ClearData();
+  EXPECT_FALSE(Cloud().IsDataBindTo(CloudSaveBind::BindToDevice));
+  first_.count = 0;  // the progress a wiped device starts from
+  Cloud().AutoSave();
+  StepSeconds(2);
+  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), saved) << "the reset progress never replaces the copy unseen";
+
+  Cloud().AutoLoad();
+  StepSeconds(1);
+  ASSERT_EQ(handler_.received.size(), 1u) << "the copy is offered again";
+  EXPECT_EQ(handler_.received[0].first.GetData("_First_"), R"({"count":1})");
 }
 
 }  // namespace
