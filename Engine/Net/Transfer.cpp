@@ -89,7 +89,16 @@ bool Transfer::Prepare(std::string& error) {
   set(CURLOPT_XFERINFODATA, this);
   set(CURLOPT_NOPROGRESS, 0L);
 
-  if (plan_.method == TransferSpec::Method::Post) {
+  const bool sendsBody = plan_.method == TransferSpec::Method::Post || plan_.method == TransferSpec::Method::Put;
+  if (plan_.method == TransferSpec::Method::Put) set(CURLOPT_CUSTOMREQUEST, "PUT");
+  if (plan_.method == TransferSpec::Method::Delete) set(CURLOPT_CUSTOMREQUEST, "DELETE");
+  if (plan_.method == TransferSpec::Method::Head) set(CURLOPT_NOBODY, 1L);
+  if (!plan_.awsSigV4.empty()) {
+    set(CURLOPT_AWS_SIGV4, plan_.awsSigV4.c_str());
+    set(CURLOPT_USERNAME, plan_.awsKeyId.c_str());
+    set(CURLOPT_PASSWORD, plan_.awsSecret.c_str());
+  }
+  if (sendsBody) {
     if (plan_.multipart) {
       form_ = curl_mime_init(easy_);
       if (form_ == nullptr) failure = CURLE_OUT_OF_MEMORY;
@@ -115,6 +124,9 @@ bool Transfer::Prepare(std::string& error) {
       set(CURLOPT_POSTFIELDS, plan_.body.data());
       if (!plan_.contentType.empty() && !HasRequestHeader("Content-Type")) {
         addHeader("Content-Type: " + plan_.contentType);
+      } else if (plan_.method == TransferSpec::Method::Put && !HasRequestHeader("Content-Type")) {
+        // curl would label the body as a form; a PUT without a type sends none.
+        addHeader("Content-Type:");
       }
     }
   }

@@ -9,7 +9,7 @@ namespace Engine {
 
 /// Everything a request sends; handed to the worker whole when the request is sent.
 struct TransferSpec {
-  enum class Method { Get, Post };
+  enum class Method { Get, Post, Put, Delete, Head };
 
   Method method = Method::Get;
   std::string url;
@@ -21,6 +21,11 @@ struct TransferSpec {
   std::vector<FormPart> parts;
   /// Whole-transfer limit; 0 means none.
   double timeoutSeconds = 0.0;
+  /// When set, curl signs the request with AWS Signature Version 4: the provider and scope
+  /// ("aws:amz:<region>:<service>") and the key pair.
+  std::string awsSigV4;
+  std::string awsKeyId;
+  std::string awsSecret;
 };
 
 }  // namespace Engine

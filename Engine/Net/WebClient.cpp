@@ -235,6 +235,9 @@ void WebClient::Start(std::shared_ptr<WebRequest> request) {
   plan.contentType = held.contentType;
   plan.multipart = held.multipart;
   plan.timeoutSeconds = held.timeoutSeconds;
+  plan.awsSigV4 = held.awsSigV4;
+  plan.awsKeyId = std::move(held.awsKeyId);
+  plan.awsSecret = std::move(held.awsSecret);
   plan.body = std::move(held.body);
   plan.parts = std::move(held.parts);
 

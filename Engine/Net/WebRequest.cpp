@@ -59,7 +59,44 @@ std::shared_ptr<WebRequest> WebRequest::PostMultipart(std::string url, std::vect
   return std::shared_ptr<WebRequest>(new WebRequest(std::move(plan)));
 }
 
-const char* WebRequest::method() const { return plan_.method == TransferSpec::Method::Post ? "POST" : "GET"; }
+std::shared_ptr<WebRequest> WebRequest::Put(std::string url, std::string body, std::string contentType) {
+  std::shared_ptr<WebRequest> request = Post(std::move(url), std::move(body), std::move(contentType));
+  request->plan_.method = TransferSpec::Method::Put;
+  return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
+  std::shared_ptr<WebRequest> request = Get(std::move(url));
+  request->plan_.method = TransferSpec::Method::Delete;
+  return request;
+}
+
+std::shared_ptr<WebRequest> WebRequest::Head(std::string url) {
+  std::shared_ptr<WebRequest> request = Get(std::move(url));
+  request->plan_.method = TransferSpec::Method::Head;
+  return request;
+}
+
+const char* WebRequest::method() const {
+  switch (plan_.method) {
+    case TransferSpec::Method::Post: return "POST";
+    case TransferSpec::Method::Put: return "PUT";
+    case TransferSpec::Method::Delete: return "DELETE";
+    case TransferSpec::Method::Head: return "HEAD";
+    case TransferSpec::Method::Get: break;
+  }
+  return "GET";
+}
+
+void WebRequest::SetAwsSignature(std::string_view scope, std::string keyId, std::string secret) {
+  RequireIdle("SetAwsSignature");
+  if (scope.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos) {
+    throw std::invalid_argument("WebRequest: the signature scope holds a line break");
+  }
+  plan_.awsSigV4 = "aws:amz:" + std::string(scope);
+  plan_.awsKeyId = std::move(keyId);
+  plan_.awsSecret = std::move(secret);
+}
 
 void WebRequest::RequireIdle(const char* operation) const {
   if (stage_ != Stage::Idle) {

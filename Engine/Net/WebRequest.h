@@ -29,6 +29,11 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   static std::shared_ptr<WebRequest> PostMultipart(std::string url, std::vector<FormPart> parts);
   /// A GET whose reply is read as bytes.
   static std::shared_ptr<WebRequest> Download(std::string url);
+  /// A PUT of `body` as it stands; an empty `contentType` sends none.
+  static std::shared_ptr<WebRequest> Put(std::string url, std::string body, std::string contentType);
+  static std::shared_ptr<WebRequest> Delete(std::string url);
+  /// A HEAD: the reply's status and headers, no body.
+  static std::shared_ptr<WebRequest> Head(std::string url);
 
   WebRequest(const WebRequest&) = delete;
   WebRequest& operator=(const WebRequest&) = delete;
@@ -42,6 +47,10 @@ class WebRequest : public std::enable_shared_from_this<WebRequest> {
   double timeout() const { return plan_.timeoutSeconds; }
   /// Seconds the whole transfer may take; 0 means no limit. Only before Send.
   void SetTimeout(double seconds);
+
+  /// Signs the request with AWS Signature Version 4 (curl's own signing), for object stores
+  /// that speak the S3 protocol; `scope` is "<region>:<service>". Only before Send.
+  void SetAwsSignature(std::string_view scope, std::string keyId, std::string secret);
 
   /// Starts the transfer; throws std::logic_error when the request was already sent or aborted.
   void Send();

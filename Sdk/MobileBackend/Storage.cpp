@@ -1,25 +1,23 @@
 #include "Sdk/MobileBackend/Storage.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <memory>
 
-#include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Sdk/MobileBackend/Latency.h"
+#include "Sdk/MobileBackend/LocalObjectStore.h"
+#include "Sdk/MobileBackend/S3ObjectStore.h"
 
 namespace Sdk::MobileBackend {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct StorageScript {
   float latency = 0.0f;
   bool offline = false;
   int operations = 0;
+  /// None while the local folder is used.
+  std::shared_ptr<S3ObjectStore> bucket;
 };
 
 StorageScript& Script() {
@@ -27,23 +25,30 @@ StorageScript& Script() {
   return script;
 }
 
-fs::path ObjectFile(const std::string& path) { return fs::path(Storage::RootFolder()) / path; }
+/// The store that serves the next operation; an operation keeps the one it started with.
+std::shared_ptr<ObjectStore> CurrentStore() {
+  if (Script().bucket) return Script().bucket;
+  // The data folder may change between operations (tests, a second device), so it is read each time.
+  return std::make_shared<LocalObjectStore>(Storage::RootFolder());
+}
 
-std::string LastSegment(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
-
-/// Faults `task` and returns true when the operation cannot even start.
+/// Counts the operation, refuses it when it cannot even start, and otherwise runs `operation`
+/// on the current store after the scripted latency.
 template <class T>
-bool RefuseBeforeStart(const Future<T>& task, const std::string& path) {
+Future<T> Start(const std::string& path, bool transfer, std::function<void(ObjectStore&, const Future<T>&)> operation) {
+  if (transfer) ++Script().operations;
+  Future<T> task;
   std::string reason;
   if (!Storage::IsValidPath(path, &reason)) {
     task.Fault(Storage::kErrorInvalidPath, "Invalid object path: " + reason + ".");
-    return true;
+    return task;
   }
   if (Script().offline) {
     task.Fault(Storage::kErrorRetryLimitExceeded, "Max retry time for operation exceeded, please try again.");
-    return true;
+    return task;
   }
-  return false;
+  Latency::After(Script().latency, [store = CurrentStore(), task, operation = std::move(operation)] { operation(*store, task); });
+  return task;
 }
 
 }  // namespace
@@ -74,71 +79,45 @@ bool Storage::IsValidPath(std::string_view path, std::string* reason) {
   return true;
 }
 
-Future<ObjectMetadata> Storage::PutBytesAsync(const std::string& path, const Bytes& bytes) {
-  ++Script().operations;
-  Future<ObjectMetadata> task;
-  if (RefuseBeforeStart(task, path)) return task;
-  Latency::After(Script().latency, [task, path, bytes] {
-    const fs::path file = ObjectFile(path);
-    try {
-      fs::create_directories(file.parent_path());
-      Engine::WriteFileAtomic(file.string(), std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    } catch (const std::exception& error) {
-      task.Fault(kErrorUnknown, std::string("An unknown error occurred: ") + error.what());
-      return;
-    }
-    task.Complete(ObjectMetadata{LastSegment(path), path, static_cast<std::int64_t>(bytes.size())});
-  });
-  return task;
+bool Storage::UseBucket(const std::string& bucketUrl, std::string* reason) {
+  if (bucketUrl.empty()) {
+    Script().bucket.reset();
+    return true;
+  }
+  std::optional<S3ObjectStore> store = S3ObjectStore::FromBucketUrl(bucketUrl, reason);
+  if (!store) return false;
+  Script().bucket = std::make_shared<S3ObjectStore>(std::move(*store));
+  return true;
 }
 
-Future<Storage::Bytes> Storage::GetBytesAsync(const std::string& path, std::int64_t maxDownloadSizeBytes) {
-  ++Script().operations;
-  Future<Bytes> task;
-  if (RefuseBeforeStart(task, path)) return task;
-  Latency::After(Script().latency, [task, path, maxDownloadSizeBytes] {
-    const fs::path file = ObjectFile(path);
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
-      task.Fault(kErrorObjectNotFound, "Object does not exist at location.");
-      return;
-    }
-    const auto size = fs::file_size(file, error);
-    if (error) {
-      task.Fault(kErrorUnknown, "An unknown error occurred: " + error.message());
-      return;
-    }
-    if (static_cast<std::int64_t>(size) > maxDownloadSizeBytes) {
-      task.Fault(kErrorDownloadSizeExceeded, "The object is larger than the download limit.");
-      return;
-    }
-    std::ifstream in(file, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-      task.Fault(kErrorUnknown, "An unknown error occurred while reading the object.");
-      return;
-    }
-    task.Complete(std::move(bytes));
+bool Storage::IsRemote() { return Script().bucket != nullptr; }
+
+Future<ObjectMetadata> Storage::PutBytesAsync(const std::string& path, const Bytes& bytes,
+                                              TransferProgressHandler progress) {
+  return Start<ObjectMetadata>(path, true, [path, bytes, progress](ObjectStore& store, const Future<ObjectMetadata>& task) {
+    store.Put(path, bytes, progress, task);
   });
-  return task;
+}
+
+Future<Storage::Bytes> Storage::GetBytesAsync(const std::string& path, std::int64_t maxDownloadSizeBytes,
+                                              TransferProgressHandler progress) {
+  return Start<Bytes>(path, true, [path, maxDownloadSizeBytes, progress](ObjectStore& store, const Future<Bytes>& task) {
+    store.Get(path, maxDownloadSizeBytes, progress, task);
+  });
 }
 
 Future<bool> Storage::DeleteAsync(const std::string& path) {
-  ++Script().operations;
-  Future<bool> task;
-  if (RefuseBeforeStart(task, path)) return task;
-  Latency::After(Script().latency, [task, path] {
-    std::error_code error;
-    const bool removed = fs::remove(ObjectFile(path), error);
-    if (error) {
-      task.Fault(kErrorUnknown, "An unknown error occurred: " + error.message());
-    } else if (!removed) {
-      task.Fault(kErrorObjectNotFound, "Object does not exist at location.");
-    } else {
-      task.Complete(true);
-    }
+  return Start<bool>(path, true, [path](ObjectStore& store, const Future<bool>& task) { store.Delete(path, task); });
+}
+
+Future<ObjectMetadata> Storage::GetMetadataAsync(const std::string& path) {
+  return Start<ObjectMetadata>(path, false, [path](ObjectStore& store, const Future<ObjectMetadata>& task) { store.Head(path, task); });
+}
+
+Future<ObjectMetadata> Storage::UpdateMetadataAsync(const std::string& path, const Metadata& custom) {
+  return Start<ObjectMetadata>(path, false, [path, custom](ObjectStore& store, const Future<ObjectMetadata>& task) {
+    store.UpdateMetadata(path, custom, task);
   });
-  return task;
 }
 
 void Storage::SetLatency(float seconds) { Script().latency = seconds; }

@@ -4,6 +4,7 @@
 #include "Framework/Integrator/Firebase/FirebaseDebug.h"
 #include "Framework/Package/Core/GeneralCoroutine.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Sdk/MobileBackend/DynamicLinks.h"
 #include "Sdk/MobileBackend/App.h"
 #include "Sdk/MobileBackend/Auth.h"
 #include "Sdk/MobileBackend/Installations.h"
@@ -59,6 +60,7 @@ void FirebaseIntegrator::FinishAnonymousAuth() {
   GeneralCoroutine::CallNextFrame([this] {
     _isReady = true;
     InitToken();
+    InitDynamicLink();
     InitMessageReceivedHandler();
     InitInstallations();
   });
@@ -70,6 +72,11 @@ void FirebaseIntegrator::InitToken() {
     // The token identifies the device to the push service, so only its arrival is logged.
     FirebaseLog("Received Registration Token");
   });
+}
+
+void FirebaseIntegrator::InitDynamicLink() {
+  dynamicLinkSubscription_ = Backend::DynamicLinks::DynamicLinkReceived().Add(
+      [](const std::string& link) { FirebaseLog("Received dynamic link " + link); });
 }
 
 void FirebaseIntegrator::InitMessageReceivedHandler() {

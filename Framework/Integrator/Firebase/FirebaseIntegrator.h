@@ -29,6 +29,7 @@ class FirebaseIntegrator : public Core::BaseIntegrator<FirebaseIntegrator> {
   void FinishInitialize();
   void FinishAnonymousAuth();
   void InitToken();
+  void InitDynamicLink();
   void InitMessageReceivedHandler();
   void InitInstallations();
 
@@ -40,6 +41,7 @@ class FirebaseIntegrator : public Core::BaseIntegrator<FirebaseIntegrator> {
   std::optional<std::string> _token;
   Engine::Subscription tokenSubscription_;
   Engine::Subscription messageSubscription_;
+  Engine::Subscription dynamicLinkSubscription_;
 };
 
 }  // namespace Halvex::Framework::Integrator::Firebase

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Account/AccountManager.h"
 #include "Framework/Package/CloudSave/CloudSaveProgress.h"
+#include "Framework/Package/CloudSave/CloudSaveTracker.h"
 #include "Framework/Package/CloudSave/Config/CloudSaveConfig.h"
 #include "Framework/Package/CloudSave/ICloudSaveHandler.h"
 #include "Framework/Package/CloudSave/Integrator/CloudSaveIntegrator.h"
@@ -53,6 +54,8 @@ void CloudSaveManager::Init(ICloudSaveHandler* handler) {
       _integrator->OnBindStateChanged().Add([this](CloudSaveBind bind, bool value) { SetBindState(bind, value); }));
   subscriptions_.push_back(_integrator->OnAutoSaved().Add([this] { onAutoSaved_.Invoke(); }));
   _integrator->Init(*this, *_config, *_progress, *_storage);
+  _tracker = std::make_unique<CloudSaveTracker>();
+  _tracker->Init(*this);
 
   Log(PackageType::CloudSave, "Initializing AutoSave & AutoLoad");
   CallWhenReady([this] {
@@ -132,9 +135,9 @@ CloudSaveData CloudSaveManager::RetrieveCloudData() {
 
 void CloudSaveManager::ReceiveCloudData(const std::optional<CloudSaveData>& cloudData, CloudSaveBind bindMode) {
   Log(PackageType::CloudSave, "Receiving CloudSave Data");
-  _serverData = cloudData;
   _bindMode = bindMode;
   if (!cloudData) {
+    TakeDecision(bindMode);
     SetAllowOverwrite(bindMode, true);
     Log(PackageType::CloudSave, "No data on Server. Mark it as save to overwrite server data");
     if (_handler != nullptr) _handler->OnCloudDataNotFound(bindMode);
@@ -142,33 +145,79 @@ void CloudSaveManager::ReceiveCloudData(const std::optional<CloudSaveData>& clou
     return;
   }
   Log(PackageType::CloudSave, "Receiving Server Data, sent it to user to decide whether to apply or reject");
+  // One slot per kind: a later copy of the same kind refreshes its own slot and never takes
+  // over another kind's decision.
+  const auto slot = std::find_if(_pendingDecisions.begin(), _pendingDecisions.end(),
+                                 [bindMode](const auto& pending) { return pending.first == bindMode; });
+  if (slot != _pendingDecisions.end()) {
+    slot->second = *cloudData;
+  } else {
+    _pendingDecisions.emplace_back(bindMode, *cloudData);
+  }
   if (_handler != nullptr) _handler->OnReceiveAutoLoadData(*cloudData, bindMode);
 }
 
+std::optional<CloudSaveData> CloudSaveManager::TakeDecision(CloudSaveBind bind) {
+  const auto slot = std::find_if(_pendingDecisions.begin(), _pendingDecisions.end(),
+                                 [bind](const auto& pending) { return pending.first == bind; });
+  if (slot == _pendingDecisions.end()) return std::nullopt;
+  CloudSaveData data = std::move(slot->second);
+  _pendingDecisions.erase(slot);
+  return data;
+}
+
+std::optional<CloudSaveBind> CloudSaveManager::OldestDecision() const {
+  if (_pendingDecisions.empty()) return std::nullopt;
+  return _pendingDecisions.front().first;
+}
+
+bool CloudSaveManager::IsDecisionPending(CloudSaveBind bind) const {
+  return std::any_of(_pendingDecisions.begin(), _pendingDecisions.end(),
+                     [bind](const auto& pending) { return pending.first == bind; });
+}
+
 void CloudSaveManager::ApplyServerData() {
+  if (const std::optional<CloudSaveBind> bind = OldestDecision()) ApplyServerData(*bind);
+}
+
+void CloudSaveManager::ApplyServerData(CloudSaveBind bind) {
   if (!_isInitialized) return;
+  std::optional<CloudSaveData> serverData = TakeDecision(bind);
+  if (!serverData) return;
   Log(PackageType::CloudSave, "Applying server data into current data");
-  if (_serverData) {
-    Log(PackageType::CloudSave, "Applying CloudSave Data. Broadcasting Applied CloudSave Data into providers");
-    // A copy of the list: a provider's SetCloudSaveData may register or unregister others.
-    const std::vector<ICloudSaveDataProvider*> providers = _providerList;
-    const std::vector<std::string> ids = _providerIds;
-    for (std::size_t i = 0; i < providers.size(); ++i) {
-      const std::optional<std::string> entry = _serverData->GetData(ids[i]);
-      if (!entry || entry->empty()) continue;
-      providers[i]->SetCloudSaveData(*entry);
-      Log(PackageType::CloudSave, "Applying Cloud Data to provider " + ids[i]);
-    }
+  Log(PackageType::CloudSave, "Applying CloudSave Data. Broadcasting Applied CloudSave Data into providers");
+  // A copy of the list: a provider's SetCloudSaveData may register or unregister others.
+  const std::vector<ICloudSaveDataProvider*> providers = _providerList;
+  const std::vector<std::string> ids = _providerIds;
+  for (std::size_t i = 0; i < providers.size(); ++i) {
+    const std::optional<std::string> entry = serverData->GetData(ids[i]);
+    if (!entry || entry->empty()) continue;
+    providers[i]->SetCloudSaveData(*entry);
+    Log(PackageType::CloudSave, "Applying Cloud Data to provider " + ids[i]);
   }
-  SetAllowOverwrite(_bindMode, true);
+  SetAllowOverwrite(bind, true);
   AutoSave();
 }
 
 void CloudSaveManager::OverwriteServerData() {
-  if (!_isInitialized) return;
+  if (const std::optional<CloudSaveBind> bind = OldestDecision()) OverwriteServerData(*bind);
+}
+
+void CloudSaveManager::OverwriteServerData(CloudSaveBind bind) {
+  if (!_isInitialized || !TakeDecision(bind)) return;
   Log(PackageType::CloudSave, "Overwriting server data with current data");
-  SetAllowOverwrite(_bindMode, true);
+  SetAllowOverwrite(bind, true);
   AutoSave();
+}
+
+void CloudSaveManager::OnLocalDataCleared() {
+  if (!_isInitialized) return;
+  _integrator->ClearSaveQueue();
+  _pendingDecisions.clear();
+  for (const auto& member : EnumMembers(CloudSaveBind{})) {
+    if (_progress->IsAllowOverwrite(member.value)) SetAllowOverwrite(member.value, false);
+    if (_progress->IsDataBound(member.value)) SetBindState(member.value, false);
+  }
 }
 
 std::int64_t CloudSaveManager::GetLastSaveTime() const { return _progress != nullptr ? _progress->LastSaveTime() : 0; }
@@ -200,6 +249,7 @@ void CloudSaveManager::OnAccountLogout(Account::Vendor vendor) {
     default: return;
   }
   // The next login of this account loads its copy again before anything is saved to it.
+  TakeDecision(bind);
   SetAllowOverwrite(bind, false);
   SetBindState(bind, false);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Core/Event.h"
@@ -23,6 +24,7 @@
 namespace Halvex::Framework::CloudSave {
 
 class CloudSaveProgress;
+class CloudSaveTracker;
 class ICloudSaveHandler;
 namespace Config { struct CloudSaveConfig; }
 namespace Integrator {
@@ -69,10 +71,22 @@ class CloudSaveManager : public Core::BaseManager<CloudSaveManager>, public IClo
   bool IsAutoSaveScheduled() const { return _isAutoSaveScheduled; }
 
   /// The handler took the server copy: the records take their entries, the kind may be
-  /// overwritten, and a fresh snapshot is uploaded.
+  /// overwritten, and a fresh snapshot is uploaded. Applies to the oldest copy still waiting
+  /// for a decision; nothing when none waits.
   void ApplyServerData();
-  /// The handler kept the local progress: the kind may be overwritten and is saved to.
+  /// The same for the copy of `bind`.
+  void ApplyServerData(CloudSaveBind bind);
+  /// The handler kept the local progress: the kind may be overwritten and is saved to. Applies
+  /// to the oldest copy still waiting for a decision.
   void OverwriteServerData();
+  void OverwriteServerData(CloudSaveBind bind);
+  /// A copy of `bind` was handed to the handler and waits for its decision.
+  bool IsDecisionPending(CloudSaveBind bind) const;
+
+  /// The device's local data was wiped (every preference deleted): no kind may be overwritten
+  /// or counts as bound any more, and nothing queued is saved, so that the next save of each
+  /// kind loads its copy first.
+  void OnLocalDataCleared();
 
   /// Device time, epoch milliseconds, of the last finished save pass; 0 before Init or never.
   std::int64_t GetLastSaveTime() const;
@@ -89,6 +103,9 @@ class CloudSaveManager : public Core::BaseManager<CloudSaveManager>, public IClo
   void OnAccountLogout(Account::Vendor vendor);
   void SetAllowOverwrite(CloudSaveBind bind, bool value);
   void SetBindState(CloudSaveBind bind, bool value);
+  /// Takes the pending copy of `bind` out of its slot; none when there is none.
+  std::optional<CloudSaveData> TakeDecision(CloudSaveBind bind);
+  std::optional<CloudSaveBind> OldestDecision() const;
   void ChangeState(CloudSaveState state);
 
   Engine::Event<CloudSaveState> onStateChanged_;
@@ -102,7 +119,9 @@ class CloudSaveManager : public Core::BaseManager<CloudSaveManager>, public IClo
   std::unique_ptr<Config::CloudSaveConfig> _config;
   std::unique_ptr<CloudSaveProgress> _progress;
   std::unique_ptr<Integrator::CloudSaveStorage> _storage;
-  std::optional<CloudSaveData> _serverData;
+  std::unique_ptr<CloudSaveTracker> _tracker;
+  /// Copies waiting for the handler's decision, one per kind, oldest first.
+  std::vector<std::pair<CloudSaveBind, CloudSaveData>> _pendingDecisions;
   CloudSaveBind _bindMode = CloudSaveBind::BindToDevice;
   std::vector<ICloudSaveDataProvider*> _providerList;
   // Each provider's id as it registered: a provider that leaves from its destructor can no

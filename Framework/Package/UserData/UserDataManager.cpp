@@ -50,6 +50,9 @@ bool UserDataManager::Save(bool alsoSaveToCloudSave) {
 void UserDataManager::ClearData() {
   PlayerPrefs::DeleteAll();
   PlayerPrefs::Save();
+  // Cloud save's permissions lived in the store just wiped; kept in memory they would let the
+  // reset progress overwrite the server copies.
+  if (Core::QVR::CloudSave().IsInitialized()) Core::QVR::CloudSave().OnLocalDataCleared();
 }
 
 bool UserDataManager::ApplyCloudData(const CloudSave::CloudSaveData& cloudData) {

@@ -77,6 +77,19 @@ class WebRequests : public Testing::NetFixture {
       res.status = 201;
       res.set_content("stored", "text/plain");
     });
+    s.Put("/object", [this](const httplib::Request& req, httplib::Response& res) {
+      seen_.Record(req);
+      res.set_content("put", "text/plain");
+    });
+    s.Delete("/object", [this](const httplib::Request& req, httplib::Response& res) {
+      seen_.Record(req);
+      res.status = 204;
+    });
+    s.Get("/object", [this](const httplib::Request& req, httplib::Response& res) {
+      seen_.Record(req);
+      res.set_header("X-Amz-Meta-Owner", "pyrel");
+      res.set_content("object body", "text/plain");
+    });
     // Sent slowly in chunks with a known length, so that progress is seen while it runs.
     s.Get("/big", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content_provider(download_.size(), "application/octet-stream",
@@ -198,6 +211,58 @@ TEST_F(WebRequests, PostSendsBodyAndHeadersAsGiven) {
   auto type = seen_.headers.find("Content-Type");
   ASSERT_NE(type, seen_.headers.end());
   EXPECT_EQ(type->second, "application/json");
+}
+
+TEST_F(WebRequests, PutDeleteAndHeadAreSentSignedWhenAsked) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<WebRequest>(const std::string&)> make;
+    const char* method;
+    const char* sentBody;
+    long status;
+    const char* replyBody;
+  };
+  const std::vector<Case> cases = {
+      {"put", [](const std::string& url) { return WebRequest::Put(url, std::string("a\0b", 3), "application/json"); },
+       "PUT", "a\0b", 200, "put"},
+      {"delete", [](const std::string& url) { return WebRequest::Delete(url); }, "DELETE", "", 204, ""},
+      {"head", [](const std::string& url) { return WebRequest::Head(url); }, "HEAD", "", 200, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto request = c.make(server_.Url("/object"));
+    EXPECT_STREQ(request->method(), c.method);
+    request->SetAwsSignature("eu-west-1:s3", "KEYID", "secret");
+    request->SetRequestHeader("x-amz-content-sha256", "UNSIGNED-PAYLOAD");
+    request->Send();
+    ASSERT_TRUE(RunUntilDone(*request));
+    EXPECT_EQ(request->result(), WebRequestResult::Success) << request->error();
+    EXPECT_EQ(request->responseCode(), c.status);
+    EXPECT_EQ(request->text(), c.replyBody);
+    std::lock_guard lock(seen_.mutex);
+    EXPECT_EQ(seen_.method, c.method);
+    EXPECT_EQ(seen_.body, std::string(c.sentBody, c.method == std::string("PUT") ? 3 : 0));
+    const auto auth = seen_.headers.find("Authorization");
+    ASSERT_NE(auth, seen_.headers.end());
+    EXPECT_TRUE(auth->second.starts_with("AWS4-HMAC-SHA256 Credential=KEYID/")) << auth->second;
+    EXPECT_NE(auth->second.find("/eu-west-1/s3/aws4_request"), std::string::npos) << auth->second;
+    EXPECT_EQ(auth->second.find("secret"), std::string::npos) << "the secret never travels";
+    EXPECT_EQ(seen_.headers.count("X-Amz-Date"), 1u);
+  }
+  // A HEAD reads the headers a GET would carry.
+  auto head = WebRequest::Head(server_.Url("/object"));
+  head->Send();
+  ASSERT_TRUE(RunUntilDone(*head));
+  EXPECT_EQ(head->GetResponseHeader("x-amz-meta-owner"), "pyrel");
+}
+
+TEST_F(WebRequests, APutWithoutATypeIsNotLabelledAsAForm) {
+  auto request = WebRequest::Put(server_.Url("/object"), "raw", "");
+  request->Send();
+  ASSERT_TRUE(RunUntilDone(*request));
+  std::lock_guard lock(seen_.mutex);
+  EXPECT_EQ(seen_.body, "raw");
+  EXPECT_EQ(seen_.headers.count("Content-Type"), 0u);
 }
 
 TEST_F(WebRequests, AHeaderWithAnEmptyValueIsSentAndNotDropped) {

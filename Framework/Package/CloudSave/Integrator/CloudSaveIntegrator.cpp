@@ -1,6 +1,7 @@
 #include "Framework/Package/CloudSave/Integrator/CloudSaveIntegrator.h"
 
 #include <algorithm>
+#include <string>
 
 #include "Framework/Package/CloudSave/CloudSaveProgress.h"
 #include "Framework/Package/CloudSave/ICloudSaveManager.h"
@@ -69,7 +70,17 @@ bool CloudSaveIntegrator::AutoSave() {
   return true;
 }
 
+bool CloudSaveIntegrator::IsSaveTarget(CloudSaveBind bind) {
+  return _progress->IsAllowOverwrite(bind) && _binderList.at(bind)->IsBindAvailable();
+}
+
 bool CloudSaveIntegrator::ProcessQueue() {
+  // A kind whose account logged out (or whose copy must be looked at again) since it was
+  // queued is dropped: its path would name another account, or none.
+  while (!_bindSaveQueue.empty() && !IsSaveTarget(_bindSaveQueue.front())) {
+    CloudLog("Dropping " + Core::StringFormat::ToText(_bindSaveQueue.front()) + " from the save queue");
+    _bindSaveQueue.erase(_bindSaveQueue.begin());
+  }
   if (_bindSaveQueue.empty()) return false;
   CloudSaveBinder& binder = *_binderList.at(_bindSaveQueue.front());
   if (_state == CloudSaveState::SaveSuccess) {
@@ -114,17 +125,30 @@ void CloudSaveIntegrator::FinishSave() {
     return;
   }
   CloudLog("Finish Save Data to Server");
+  _saveFailures = 0;
   SetState(CloudSaveState::SaveSuccess);
-  if (!_progress->IsDataBound(_bindMode)) onBindStateChanged_.Invoke(_bindMode, true);
-  std::erase(_bindSaveQueue, _bindMode);
-  if (!_bindSaveQueue.empty()) {
-    ProcessQueue();
-    return;
+  // A logout during the upload withdrew the permission: the kind is not marked bound again.
+  if (!_progress->IsDataBound(_bindMode) && _progress->IsAllowOverwrite(_bindMode)) {
+    onBindStateChanged_.Invoke(_bindMode, true);
   }
+  std::erase(_bindSaveQueue, _bindMode);
+  if (!_bindSaveQueue.empty() && ProcessQueue()) return;
+  if (_state == CloudSaveState::SaveSuccess) FinishPass();
+}
+
+void CloudSaveIntegrator::FinishPass() {
   _progress->MarkLastSaved();
   ReadyOnNextFrame();
   onAutoSaved_.Invoke();
 }
+
+float CloudSaveIntegrator::RetryDelay(float interval, int failures) {
+  float delay = interval;
+  for (int i = 1; i < failures && delay < kMaxRetryDelay; ++i) delay *= 2.0f;
+  return std::min(delay, std::max(interval, kMaxRetryDelay));
+}
+
+void CloudSaveIntegrator::ClearSaveQueue() { _bindSaveQueue.clear(); }
 
 void CloudSaveIntegrator::FailedToSave() {
   if (_state != CloudSaveState::Saving) {
@@ -134,7 +158,13 @@ void CloudSaveIntegrator::FailedToSave() {
   CloudLog("Failed To Save Data to Server");
   SetState(CloudSaveState::FailedToSave);
   ReadyOnNextFrame();
-  GeneralCoroutine::WaitForSeconds(_config.saveRetryInterval, [this] { AutoSave(); }, true);
+  if (++_saveFailures > kMaxRetries) {
+    // The next save request starts again; until then nothing is lost, the progress is local.
+    CloudError("Cloud save gives up retrying the save after " + std::to_string(kMaxRetries) + " attempts");
+    _saveFailures = 0;
+    return;
+  }
+  GeneralCoroutine::WaitForSeconds(RetryDelay(_config.saveRetryInterval, _saveFailures), [this] { AutoSave(); }, true);
 }
 
 bool CloudSaveIntegrator::AutoLoad() {
@@ -169,6 +199,7 @@ void CloudSaveIntegrator::FinishLoad(const std::optional<CloudSaveData>& result)
     return;
   }
   CloudLog("Finish Load Data From Server");
+  _loadFailures = 0;
   _manager->ReceiveCloudData(result, _bindMode);
   SetState(CloudSaveState::LoadSuccess);
   ReadyOnNextFrame();
@@ -182,7 +213,12 @@ void CloudSaveIntegrator::FailedToLoad() {
   CloudLog("Failed To Load From Server");
   SetState(CloudSaveState::FailedToLoad);
   ReadyOnNextFrame();
-  GeneralCoroutine::WaitForSeconds(_config.loadRetryInterval, [this] { AutoLoad(); }, true);
+  if (++_loadFailures > kMaxRetries) {
+    CloudError("Cloud save gives up retrying the load after " + std::to_string(kMaxRetries) + " attempts");
+    _loadFailures = 0;
+    return;
+  }
+  GeneralCoroutine::WaitForSeconds(RetryDelay(_config.loadRetryInterval, _loadFailures), [this] { AutoLoad(); }, true);
 }
 
 void CloudSaveIntegrator::SetState(CloudSaveState state) {

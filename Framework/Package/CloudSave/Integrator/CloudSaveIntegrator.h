@@ -50,10 +50,21 @@ class CloudSaveIntegrator {
   bool AutoSave();
   /// Starts a load of one kind; false when not Ready or there is nothing to load.
   bool AutoLoad();
+  /// Forgets the kinds still queued for saving.
+  void ClearSaveQueue();
+
+  /// Consecutive failures retried before the engine waits for the next request.
+  static constexpr int kMaxRetries = 6;
+  /// Real seconds the doubling retry delay never passes (unless the interval itself does).
+  static constexpr float kMaxRetryDelay = 60.0f;
+  /// The wait before retry number `failures` (1 = first): the interval, doubled per failure.
+  static float RetryDelay(float interval, int failures);
 
  private:
   std::vector<CloudSaveBind> SaveTargets();
+  bool IsSaveTarget(CloudSaveBind bind);
   bool ProcessQueue();
+  void FinishPass();
   bool Save(CloudSaveBinder& binder);
   void ContinueSave(CloudSaveBinder& binder);
   void Upload(CloudSaveBinder& binder);
@@ -77,6 +88,8 @@ class CloudSaveIntegrator {
   CloudSaveData _data;
   std::map<CloudSaveBind, std::unique_ptr<CloudSaveBinder>> _binderList;
   std::vector<CloudSaveBind> _bindSaveQueue;
+  int _saveFailures = 0;
+  int _loadFailures = 0;
 };
 
 }  // namespace Halvex::Framework::CloudSave::Integrator

@@ -1,9 +1,10 @@
 #include "Framework/Package/CloudSave/Integrator/CloudSaveStorage.h"
 
+#include <cstdio>
 #include <utility>
 
-#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Framework/Package/Core/CRC32.h"
 #include "Framework/Package/Core/GeneralCoroutine.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Storage/StorageManager.h"
@@ -18,12 +19,36 @@ using Storage::StorageException;
 using Storage::StorageExceptionCode;
 using Storage::StorageMetadata;
 
-// The continuation bytes that follow a UTF-8 lead byte; 0 for a byte that leads nothing.
-int ContinuationCount(std::uint8_t lead) {
-  if ((lead & 0xE0) == 0xC0) return 1;
-  if ((lead & 0xF0) == 0xE0) return 2;
-  if ((lead & 0xF8) == 0xF0) return 3;
-  return 0;
+bool IsWellFormedUtf8(const std::vector<std::uint8_t>& bytes) {
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::uint8_t lead = bytes[i];
+    int extra = 0;
+    std::uint32_t point = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      point = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      point = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      point = lead & 0x07;
+    } else {
+      return false;
+    }
+    if (i + static_cast<std::size_t>(extra) >= bytes.size()) return false;
+    for (int n = 1; n <= extra; ++n) {
+      if ((bytes[i + n] & 0xC0) != 0x80) return false;
+      point = (point << 6) | (bytes[i + n] & 0x3F);
+    }
+    static constexpr std::uint32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+    if (point < kSmallest[extra] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
 }
 
 }  // namespace
@@ -32,34 +57,24 @@ void CloudSaveStorage::Init() { QVR::Storage().Init(); }
 
 bool CloudSaveStorage::IsStorageReady() const { return QVR::Storage().IsInitializedAndReady(); }
 
-std::vector<std::uint8_t> CloudSaveStorage::EncodeAscii(std::string_view text) {
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const auto byte = static_cast<std::uint8_t>(text[i++]);
-    if (byte < 0x80) {
-      bytes.push_back(byte);
-      continue;
-    }
-    for (int n = ContinuationCount(byte); n > 0 && i < text.size() && (static_cast<std::uint8_t>(text[i]) & 0xC0) == 0x80;
-         --n) {
-      ++i;
-    }
-    bytes.push_back('?');
-  }
-  return bytes;
+std::vector<std::uint8_t> CloudSaveStorage::ToWireBytes(std::string_view text) {
+  return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-std::string CloudSaveStorage::DecodeAscii(const std::vector<std::uint8_t>& bytes) {
-  std::string text;
-  text.reserve(bytes.size());
-  for (const std::uint8_t byte : bytes) text.push_back(byte < 0x80 ? static_cast<char>(byte) : '?');
-  return text;
+std::optional<std::string> CloudSaveStorage::FromWireBytes(const std::vector<std::uint8_t>& bytes) {
+  if (!IsWellFormedUtf8(bytes)) return std::nullopt;
+  return std::string(bytes.begin(), bytes.end());
+}
+
+std::string CloudSaveStorage::AsidePath(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  char hash[16];
+  std::snprintf(hash, sizeof hash, "%08X", static_cast<unsigned>(Core::CRC32::Compute(bytes)));
+  return path + ".unreadable-" + hash;
 }
 
 void CloudSaveStorage::Upload(const std::string& fileName, const CloudSaveData& data, std::function<void()> onSuccess,
                               std::function<void()> onFailure) {
-  std::vector<std::uint8_t> bytes = EncodeAscii(data.Serialize());
+  std::vector<std::uint8_t> bytes = ToWireBytes(data.Serialize());
   GeneralCoroutine::WaitUntilReady(
       [this] { return IsStorageReady(); },
       [path = std::string(PATH) + fileName, bytes = std::move(bytes), onSuccess = std::move(onSuccess),
@@ -84,26 +99,31 @@ void CloudSaveStorage::Download(const std::string& fileName,
         path,
         [path, onSuccess, onFailure](const StorageMetadata&, const std::vector<std::uint8_t>& bytes) {
           CloudSaveData data;
-          try {
-            data.Deserialize(DecodeAscii(bytes));
-          } catch (const std::exception& error) {
-            // A copy from outside that cannot be read is neither applied nor left where the
-            // next save would replace it: it moves aside and the account counts as having none.
-            const std::string aside = path + ".unreadable-" + std::to_string(Engine::DeviceClock::UtcNowMilliseconds());
-            Engine::Log::Error(std::string("A cloud-save copy cannot be read; it is kept aside in the cloud store and the "
-                                           "local progress is kept: ") +
-                               error.what());
-            QVR::Storage().UploadByte(
-                bytes, aside,
-                [onSuccess](const StorageMetadata&) {
-                  if (onSuccess) onSuccess(std::nullopt);
-                },
-                [onFailure](const StorageException&) {
-                  if (onFailure) onFailure();
-                });
-            return;
+          std::string problem;
+          if (const std::optional<std::string> text = FromWireBytes(bytes)) {
+            try {
+              data.Deserialize(*text);
+              if (onSuccess) onSuccess(data);
+              return;
+            } catch (const std::exception& error) {
+              problem = error.what();
+            }
+          } else {
+            problem = "the text is not UTF-8";
           }
-          if (onSuccess) onSuccess(data);
+          // A copy from outside that cannot be read is neither applied nor treated as missing,
+          // which would let the next save replace it: the load fails, and a copy is kept aside.
+          Engine::Log::Error("A cloud-save copy cannot be read; the local progress is kept and the copy is kept aside "
+                             "in the cloud store: " +
+                             problem);
+          QVR::Storage().UploadByte(
+              bytes, AsidePath(path, bytes),
+              [onFailure](const StorageMetadata&) {
+                if (onFailure) onFailure();
+              },
+              [onFailure](const StorageException&) {
+                if (onFailure) onFailure();
+              });
         },
         [onSuccess, onFailure](const StorageException& error) {
           if (error.code() == StorageExceptionCode::FileNotFound) {

@@ -1,6 +1,6 @@
 #pragma once
 // Turns snapshots into file-store uploads and downloads under "CloudSave/". On the wire a
-// snapshot is its JSON text as ASCII: each character outside ASCII becomes '?'.
+// snapshot is its JSON text as UTF-8.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,15 +23,17 @@ class CloudSaveStorage {
   void Upload(const std::string& fileName, const CloudSaveData& data, std::function<void()> onSuccess,
               std::function<void()> onFailure);
   /// Downloads the snapshot at PATH + `fileName` once the store is ready. onSuccess gets none
-  /// when no copy exists. A copy that cannot be read is kept aside in the store next to its
-  /// place and reported as none, so that the next save does not destroy it.
+  /// when no copy exists. A copy that cannot be read is a failure: it is kept aside in the
+  /// store, next to its place, under a name fixed by its bytes, and stays where it is.
   void Download(const std::string& fileName, std::function<void(const std::optional<CloudSaveData>&)> onSuccess,
                 std::function<void()> onFailure);
 
-  /// One byte per character: ASCII as it is, every other code point (or stray byte) as '?'.
-  static std::vector<std::uint8_t> EncodeAscii(std::string_view text);
-  /// Bytes outside ASCII read as '?'.
-  static std::string DecodeAscii(const std::vector<std::uint8_t>& bytes);
+  /// The text's bytes as they are (the snapshot text is UTF-8).
+  static std::vector<std::uint8_t> ToWireBytes(std::string_view text);
+  /// The text of wire bytes; none when they are not well-formed UTF-8.
+  static std::optional<std::string> FromWireBytes(const std::vector<std::uint8_t>& bytes);
+  /// Where an unreadable copy at `path` is kept: its path + ".unreadable-" + its bytes' CRC-32.
+  static std::string AsidePath(const std::string& path, const std::vector<std::uint8_t>& bytes);
 };
 
 }  // namespace Halvex::Framework::CloudSave::Integrator

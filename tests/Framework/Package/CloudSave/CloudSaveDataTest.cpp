@@ -81,22 +81,28 @@ TEST(CloudSaveDataTest, TextThatIsNotASnapshotIsRefusedWhole) {
   EXPECT_EQ(untouched.Serialize(), R"({"_extra":{},"CloudData":null,"CloudPreview":null})");
 }
 
-TEST(CloudSaveDataTest, TheWireTextIsAsciiWithAQuestionMarkPerOtherCharacter) {
+TEST(CloudSaveDataTest, TheWireTextIsUtf8AndBytesThatAreNotAreRefused) {
   struct Case {
-    std::string text;
-    std::string ascii;
+    std::string bytes;
+    bool readable;
   };
   const std::vector<Case> cases = {
-      {"plain {\"a\":1}", "plain {\"a\":1}"},
-      {"Kamar Caf\xc3\xa9 \xe2\x80\x93 1", "Kamar Caf? ? 1"},  // two- and three-byte letters
-      {"gem \xf0\x9f\x92\x8e!", "gem ?!"},                        // a four-byte letter
-      {"stray \x80\xbf end", "stray ?? end"},                     // bytes that lead nothing
+      {"plain {\"a\":1}", true},
+      {"Kamar Caf\xc3\xa9 \xe2\x80\x93 1", true},  // two- and three-byte letters
+      {"gem \xf0\x9f\x92\x8e!", true},              // a four-byte letter
+      {"stray \x80\xbf end", false},                  // bytes that lead nothing
+      {"cut \xe2\x80", false},                        // a letter cut short
+      {"long \xc0\xaf", false},                       // an overlong '/'
+      {"half \xed\xa0\x80", false},                  // a lone surrogate
+      {"past \xf4\x90\x80\x80", false},             // beyond U+10FFFF
   };
   for (const Case& c : cases) {
-    const std::vector<std::uint8_t> bytes = CloudSaveStorage::EncodeAscii(c.text);
-    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.ascii) << c.text;
+    const std::vector<std::uint8_t> bytes = CloudSaveStorage::ToWireBytes(c.bytes);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), c.bytes);
+    const std::optional<std::string> text = CloudSaveStorage::FromWireBytes(bytes);
+    EXPECT_EQ(text.has_value(), c.readable) << c.bytes;
+    if (text) EXPECT_EQ(*text, c.bytes);
   }
-  EXPECT_EQ(CloudSaveStorage::DecodeAscii({'o', 'k', 0xC3, 0xA9}), "ok??");
 }
 
 }  // namespace

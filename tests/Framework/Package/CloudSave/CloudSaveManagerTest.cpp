@@ -15,6 +15,8 @@
 #include "Framework/Package/CloudSave/ICloudSaveHandler.h"
 #include "Framework/Package/Core/BaseProgress.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/UserData/UserDataManager.h"
+#include "Sdk/EngineServices/Analytics.h"
 #include "Sdk/MobileBackend/Latency.h"
 #include "Sdk/MobileBackend/Storage.h"
 #include "Sdk/SocialNetwork/SocialSdk.h"
@@ -80,10 +82,15 @@ class CloudSaveManagerTest : public Testing::OnlineFixture {
   static CloudSaveManager& Cloud() { return QVR::CloudSave(); }
   static std::string DevicePath() { return "CloudSave/Device/" + Engine::DeviceBridge::DeviceId() + ".json"; }
 
+  /// The analytics record, a synced record of its own once cloud save's tracker started analytics.
+  static constexpr const char* kAnalyticEntry =
+      R"("_AnalyticProgress_":"{\"_installVersion\":\"\",\"_currentversion\":\"\",\"_installTimestamp\":0,)"
+      R"(\"_sessionCount\":0,\"_totalSessionDuration\":0,\"_currentSessionDuration\":0,\"_lastPlayTime\":0}")";
+
   /// The snapshot text the local progress uploads with the handler's current document.
   std::string LocalSnapshot() const {
     return R"({"_extra":{"_First_":"{\"count\":)" + std::to_string(first_.count) +
-           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}"},"CloudData":)" +
+           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry + R"(},"CloudData":)" +
            Quoted(handler_.document) + R"(,"CloudPreview":)" + Quoted(handler_.preview) + "}";
   }
 
@@ -125,8 +132,7 @@ TEST_F(CloudSaveManagerTest, AFirstRunFindsNoCopyAndUploadsTheDocumentAndEveryRe
 
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
   EXPECT_TRUE(handler_.received.empty());
-  handler_.document = R"({"name":"Caf?"})";  // on the wire every other character is '?'
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot()) << "the text travels as UTF-8, letters intact";
   EXPECT_EQ(passes_, 1);
   EXPECT_EQ(overwriteEvents_, (std::vector<BindEvent>{{CloudSaveBind::BindToDevice, true}}));
   EXPECT_EQ(bindEvents_, (std::vector<BindEvent>{{CloudSaveBind::BindToDevice, true}}));
@@ -199,11 +205,15 @@ TEST_F(CloudSaveManagerTest, OverwriteServerDataReplacesTheCopyWithTheLocalProgr
   EXPECT_EQ(passes_, 1);
 }
 
-TEST_F(CloudSaveManagerTest, AnUnreadableCopyIsKeptAsideAndTheLocalProgressIsUploaded) {
-  StartWithCopy("{\"_extra\":{\"_First_\":{}}");
+// Each case in its own process: cloud save is process-wide.
+class UnreadableCopyTest : public CloudSaveManagerTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(UnreadableCopyTest, FailsTheLoadIsKeptAsideAndIsNeverOverwritten) {
+  const std::string copy = GetParam();
+  StartWithCopy(copy);
   EXPECT_TRUE(handler_.received.empty());
-  EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
-  EXPECT_EQ(log_.OfType(Engine::LogType::Error).size(), 1u);
+  EXPECT_TRUE(handler_.notFound.empty()) << "an unreadable copy is not a missing one";
+  EXPECT_NE(std::find(states_.begin(), states_.end(), CloudSaveState::FailedToLoad), states_.end());
   EXPECT_TRUE(log_.Contains("cannot be read"));
 
   std::vector<std::string> aside;
@@ -212,9 +222,20 @@ TEST_F(CloudSaveManagerTest, AnUnreadableCopyIsKeptAsideAndTheLocalProgressIsUpl
     if (name.find(".unreadable-") != std::string::npos) aside.push_back(entry.path().string());
   }
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(ReadFile(aside[0]), "{\"_extra\":{\"_First_\":{}}");
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(ReadFile(aside[0]), copy);
+
+  // Saves, and the retries of the load, never replace the copy, however long they go on.
+  Cloud().AutoSave();
+  StepSeconds(30);
+  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), copy);
+  EXPECT_EQ(passes_, 0);
+  EXPECT_EQ(first_.count, 1) << "the local progress is kept";
+  EXPECT_EQ(aside.size(), 1u) << "retries keep the one copy aside";
 }
+
+INSTANTIATE_TEST_SUITE_P(Copies, UnreadableCopyTest,
+                         ::testing::Values(std::string("{\"_extra\":{\"_First_\":{}}"),  // not a snapshot
+                                           std::string(kServerCopy).replace(40, 1, "\xff")));  // not UTF-8
 
 TEST_F(CloudSaveManagerTest, BeforeInitNothingIsBoundAndTheStoredFlagsCountFromInit) {
   Engine::PlayerPrefs::SetString("_CloudSaveProgress_",
@@ -248,7 +269,7 @@ TEST_F(CloudSaveManagerTest, FailedTransfersAreRetriedOnTheIntervalUntilTheStore
   EXPECT_TRUE(handler_.notFound.empty());
 
   Backend::Storage::SetOffline(false);
-  StepSeconds(5);
+  StepSeconds(10);  // the second retry waits twice the interval
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
   ASSERT_EQ(passes_, 1);
 
@@ -304,6 +325,50 @@ TEST_F(CloudSaveManagerTest, AnAccountIdThatCouldLeaveItsFolderIsNeverUsedInAPat
   EXPECT_EQ(log_.OfType(Engine::LogType::Error).size(), 1u) << "reported once";
   EXPECT_FALSE(log_.Contains("escape"));
   EXPECT_EQ(passes_, 2) << "the device copy is still saved";
+}
+
+TEST_F(CloudSaveManagerTest, BindChangesAreTrackedAsCloudEvents) {
+  // Only the engine's analytics service, which gets the names unchanged.
+  const std::string off = R"({"enableInitialize":false,"enableSendEvent":false})";
+  const std::string block = "{\"sandbox\":" + off + ",\"production\":" + off + "}";
+  const std::string on = R"({"sandbox":{"enableInitialize":true,"enableSendEvent":true},)"
+                         R"("production":{"enableInitialize":true,"enableSendEvent":true}})";
+  WriteSettings("Analytic/AnalyticConfig", "{\"sendBrimlockDefaultEvent\":false,\"adjustAnalytic\":" + block +
+                                               ",\"appsflyerAnalytic\":" + block + ",\"drelkAnalytic\":" + block +
+                                               ",\"facebookAnalytic\":" + block + ",\"firebaseAnalytic\":" + block +
+                                               ",\"gameAnalytic\":" + block + ",\"engineAnalytic\":" + on + "}");
+  SocialSdk::SetLoginSucceeds("1234567");
+  Cloud().Init(&handler_);
+  StepSeconds(1);
+  ASSERT_TRUE(QVR::Account().Login(Vendor::Facebook, nullptr));
+  StepSeconds(1);
+  ASSERT_TRUE(QVR::Account().Logout(Vendor::Facebook, nullptr));
+  StepSeconds(1);
+
+  std::vector<std::string> sent;
+  for (const auto& event : Sdk::EngineServices::Analytics::Events()) {
+    if (event.name.starts_with("qvr.cloud.")) sent.push_back(event.name);
+  }
+  EXPECT_EQ(sent, (std::vector<std::string>{"qvr.cloud.bind.device", "qvr.cloud.bind.facebook", "qvr.cloud.unbind.facebook"}));
+}
+
+TEST_F(CloudSaveManagerTest, ALocalWipeWithdrawsEveryPermissionSoTheCopyIsLookedAtAgain) {
+  Cloud().Init(&handler_);
+  StepSeconds(1);
+  ASSERT_TRUE(Cloud().IsDataBindTo(CloudSaveBind::BindToDevice));
+  const std::optional<std::string> saved = ReadFile(CloudFile(DevicePath()));
+
+  QVR::UserData().ClearData();
+  EXPECT_FALSE(Cloud().IsDataBindTo(CloudSaveBind::BindToDevice));
+  first_.count = 0;  // the progress a wiped device starts from
+  Cloud().AutoSave();
+  StepSeconds(2);
+  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), saved) << "the reset progress never replaces the copy unseen";
+
+  Cloud().AutoLoad();
+  StepSeconds(1);
+  ASSERT_EQ(handler_.received.size(), 1u) << "the copy is offered again";
+  EXPECT_EQ(handler_.received[0].first.GetData("_First_"), R"({"count":1})");
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ TEST_F(StorageManagerTest, RequestsRunOneAtATimeInSubmissionOrder) {
   Upload("first", "a/file.txt", first);
   Upload("second", "a/file.txt", second);
   Download("a/file.txt", read);
+  EXPECT_EQ(Backend::Storage::OperationCount(), 0) << "the queue starts on the next frame";
+  StepFrame();
   EXPECT_EQ(Backend::Storage::OperationCount(), 1) << "only the head of the queue has started";
 
   ASSERT_TRUE(StepUntil([&] { return first.done; }));
