@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Framework/Package/Core/GeneralCoroutine.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/Connectivity/ConnectivityManager.h"
+#include "Framework/Package/News/Config/NewsConfig.h"
 #include "Framework/Package/News/NewsCache.h"
+#include "Framework/Package/News/NewsPanel.h"
+#include "Framework/Package/News/NewsPanelTemplate.h"
 #include "Framework/Package/News/NewsFilter.h"
 #include "Framework/Package/News/NewsPanelStatus.h"
 #include "Framework/Package/News/NewsStorage.h"
@@ -29,6 +33,10 @@ void NewsManager::Init(INewsHandler* handler) {
   if (_state != NewsState::NotInitialized) return;
   ChangeState(NewsState::Initializing);
   _handler = handler;
+  _isActive = false;
+  const Config::NewsConfig* asset = Config::NewsConfig::Instance();
+  _config = std::make_unique<Config::NewsConfig>(asset != nullptr ? *asset : Config::NewsConfig{});
+  NewsPanelTemplate::Register();
   _cache = std::make_unique<NewsCache>();
   _cache->Init();
   _storage = std::make_unique<NewsStorage>();
@@ -135,7 +143,55 @@ void NewsManager::LoadAllImage() {
 void NewsManager::FinishProcessData() {
   ChangeState(NewsState::Ready);
   _cache->ClearUnusedImage(_data);
+  AutoShowPopup();
   if (_handler != nullptr) _handler->OnNewsDataReceived(_data);
+}
+
+void NewsManager::AutoShowPopup() {
+  if (!_config->isAutoShownOnStart) {
+    Log(PackageType::News, "AutoShowPopup is disabled, it should be managed by inteface handler");
+    return;
+  }
+  _panelStatus->RefreshStatus();
+  const bool hidden = _panelStatus->IsHideToday();
+  Log(PackageType::News, std::string("Hide Today toggle is ") + (hidden ? "on" : "off"));
+  if (!hidden) Show();
+}
+
+NewsPanel* NewsManager::Panel() const { return _panel ? &*_panel : nullptr; }
+
+void NewsManager::Show() {
+  if (_state != NewsState::Ready || _isActive) return;
+  const bool anyActive = std::any_of(_data.items.begin(), _data.items.end(),
+                                     [this](const NewsItemData& item) { return _filter->IsNewsActive(item); });
+  // A popup without a page would show nothing to read and nothing to page through.
+  if (!anyActive) {
+    Log(PackageType::News, "No news is active now; the popup stays closed");
+    return;
+  }
+  Log(PackageType::News, "Showing News Popup");
+  NewsPanel* panel = NewsPanel::Create(_config->GetPrefab(), _panelStatus.get());
+  if (panel == nullptr) {
+    Engine::Log::Error("The news popup template \"" + _config->GetPrefab() + "\" does not exist.");
+    return;
+  }
+  _panel = Engine::Ref<NewsPanel>(panel);
+  panel->SetCloseAction([this] { Hide(); });
+  panel->GenerateNewsData(_data);
+  panel->ShowPanel();
+  _panelStatus->SetLastShown();
+  _isActive = true;
+}
+
+void NewsManager::Hide() {
+  if (_state != NewsState::Ready || !_isActive) return;
+  Log(PackageType::News, "Hiding News Popup");
+  if (_panel) {
+    _panel->DestroyNewsData();
+    _panel->ClosePanel();
+  }
+  _panel = nullptr;
+  _isActive = false;
 }
 
 }  // namespace Halvex::Framework::News

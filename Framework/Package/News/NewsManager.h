@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Framework/Package/Core/BaseManager.h"
 #include "Framework/Package/News/INewsHandler.h"
 #include "Framework/Package/News/NewsData.h"
@@ -20,6 +21,8 @@ namespace Halvex::Framework::News {
 
 class NewsCache;
 class NewsFilter;
+class NewsPanel;
+namespace Config { struct NewsConfig; }
 class NewsPanelStatus;
 class NewsStorage;
 
@@ -44,6 +47,16 @@ class NewsManager : public Core::BaseManager<NewsManager> {
   const NewsData& Data() const { return _data; }
   /// The player hid news for today.
   bool IsHideToday() const;
+  /// Once Ready and while hidden: opens a fresh popup with one page per item active now. A
+  /// moment with no active item opens nothing.
+  void Show();
+  /// Once Ready and while showing: closes the popup. Its close button calls it.
+  void Hide();
+  bool IsActive() const { return _isActive; }
+  /// The popup while it shows; null otherwise.
+  NewsPanel* Panel() const;
+  /// The show at Ready: when the settings ask for it and news is not hidden for today.
+  void AutoShowPopup();
   /// The hide-for-today record; null before Init.
   NewsPanelStatus* PanelStatus() { return _panelStatus.get(); }
 
@@ -63,7 +76,10 @@ class NewsManager : public Core::BaseManager<NewsManager> {
 
   Engine::Event<NewsState> onStateChanged_;
   NewsState _state = NewsState::NotInitialized;
+  bool _isActive = false;
   INewsHandler* _handler = nullptr;
+  std::unique_ptr<Config::NewsConfig> _config;
+  Engine::Ref<NewsPanel> _panel;
   std::unique_ptr<NewsCache> _cache;
   std::unique_ptr<NewsStorage> _storage;
   std::unique_ptr<NewsPanelStatus> _panelStatus;

@@ -16,7 +16,7 @@
 #include "Framework/Package/News/NewsPanelStatus.h"
 #include "Framework/Package/Storage/StorageManager.h"
 #include "Sdk/MobileBackend/Storage.h"
-#include "tests/Framework/Integrator/OnlineFixture.h"
+#include "tests/Framework/Package/News/NewsFixture.h"
 
 namespace {
 
@@ -30,52 +30,10 @@ using Halvex::Framework::News::NewsManager;
 using Halvex::Framework::News::NewsPanelStatus;
 using Halvex::Framework::News::NewsState;
 
-// The fixture's clock starts at 2026-01-01 00:00 UTC, which is 07:00 in the player's zone.
-constexpr std::int64_t kStart = 1767225600000;
-constexpr std::int64_t kHour = 3600000;
-
-class RecordingHandler : public INewsHandler {
- public:
-  std::vector<NewsData> received;
-  void OnNewsDataReceived(const NewsData& data) override { received.push_back(data); }
-};
-
-/// News with the player seven hours east of UTC (no daylight saving), as in Jakarta.
-class NewsManagerTest : public Testing::OnlineFixture {
- protected:
-  NewsManagerTest() {
-    if (const char* zone = std::getenv("TZ")) savedZone_ = zone;
-    setenv("TZ", "WIB-7", 1);
-    tzset();
-  }
-  ~NewsManagerTest() override {
-    if (savedZone_) {
-      setenv("TZ", savedZone_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
-  void Publish(const std::string& header) { WriteFile(CloudFile("News/news_data.json"), header); }
-  void PublishPicture(const std::string& name, const std::string& bytes) { WriteFile(CloudFile("News/img/" + name), bytes); }
-  static std::string CacheFile(const std::string& imagePath) { return NewsCache().GetCachedImagePath(imagePath); }
-
-  /// A fresh manager, as in a new launch; it lives as long as the test, since its waits do.
-  NewsManager& Launch(INewsHandler* handler) {
-    NewsManager& news = *managers_.emplace_back(std::make_unique<NewsManager>());
-    subscriptions_.push_back(news.OnStateChanged().Add([this](NewsState s) { states_.push_back(s); }));
-    news.Init(handler);
-    return news;
-  }
-
-  std::vector<NewsState> states_;
-
- private:
-  std::optional<std::string> savedZone_;
-  std::vector<std::unique_ptr<NewsManager>> managers_;
-  std::vector<Engine::Subscription> subscriptions_;
-};
+using Testing::kHour;
+using Testing::kStart;
+using Testing::NewsManagerTest;
+using Testing::RecordingHandler;
 
 TEST_F(NewsManagerTest, TheDateWindowReadsFourFormsInLocalTimeWithTheStartInAndTheEndOut) {
   struct Case {
