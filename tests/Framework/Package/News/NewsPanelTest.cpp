@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/PlayerPrefs.h"
@@ -159,6 +162,42 @@ TEST_F(NewsPanelTest, HideForTodayKeepsTheAutomaticShowAwayUntilThePlayersMidnig
       EXPECT_FALSE(UIDriver::Find(Path("Hide Today"))->GetComponent<Engine::Toggle>()->isOn());
     }
   }
+}
+
+TEST_F(NewsPanelTest, ThePopupIsDrawnOverADimmedScreenWithThePictureOfTheCurrentPage) {
+  NewsManager& news = ReadyNews();
+  news.Show();
+  StepFrame();
+  Engine::OffscreenCapture capture;
+  const Engine::Vector2 picture = *UIDriver::ScreenCenter(Page(0)->transform().Find("Image")->gameObject());
+  struct Probe {
+    const char* name;
+    Engine::Vector2 at;
+    std::array<int, 3> rgb;
+  };
+  // The picture element's colour, the card and the strip from the template; the overlay is
+  // black at 70 % over the cleared screen.
+  const std::vector<Probe> probes = {
+      {"picture", picture, {92, 158, 199}},
+      {"card", *UIDriver::ScreenCenter(*UIDriver::Find(Path("Title"))) + Engine::Vector2{-280.0f, 0.0f}, {247, 237, 217}},
+  };
+  const Engine::CapturedImage first = capture.Capture(720, 1280);
+  ASSERT_FALSE(first.empty());
+  if (const char* shot = std::getenv("PYREL_NEWS_CAPTURE")) capture.CaptureToPng(720, 1280, shot);
+  for (const Probe& probe : probes) {
+    SCOPED_TRACE(probe.name);
+    const auto pixel = first.PixelAtScreen(probe.at.x, probe.at.y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[static_cast<std::size_t>(c)], probe.rgb[static_cast<std::size_t>(c)], 3);
+  }
+  const auto corner = first.PixelAtScreen(8.0f, 8.0f);
+  EXPECT_LT(corner[0] + corner[1] + corner[2], 3 * 80) << "the screen behind is dimmed";
+
+  // The next page has no picture: the strip shows through where the first page's was.
+  ASSERT_TRUE(UIDriver::Click(Path("Next")));
+  ASSERT_TRUE(Settle(*news.Panel()));
+  const auto after = capture.Capture(720, 1280).PixelAtScreen(picture.x, picture.y);
+  const std::array<int, 3> strip = {224, 209, 184};
+  for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(after[c], strip[c], 3);
 }
 
 }  // namespace
