@@ -254,6 +254,24 @@ bool DeviceBridge::Share(const ShareIntent& intent) {
   return true;
 }
 
+void DeviceBridge::ScheduleNotification(const NotificationIntent& intent) {
+  State().calls.notifications.push_back(NotificationRecord{NotificationRequest::Schedule, intent});
+  Log::Info("Notification " + std::to_string(intent.id) + " scheduled in " + std::to_string(intent.delaySeconds) +
+            " s: " + intent.title);
+}
+
+void DeviceBridge::CancelNotification(int id) {
+  NotificationIntent intent;
+  intent.id = id;
+  State().calls.notifications.push_back(NotificationRecord{NotificationRequest::CancelPending, intent});
+  Log::Info("Notification " + std::to_string(id) + " cancelled");
+}
+
+void DeviceBridge::ClearDisplayedNotifications() {
+  State().calls.notifications.push_back(NotificationRecord{NotificationRequest::ClearDisplayed, {}});
+  Log::Info("Displayed notifications cleared");
+}
+
 NetworkStatus DeviceBridge::ActiveNetwork() {
   Count(DeviceQuery::ActiveNetwork);
   return State().network;

@@ -9,6 +9,8 @@
 //   locale, SDK level, automatic network time    Locale, SdkLevel, IsNetworkTimeEnabled
 //   clipboard, toast                             SetClipboardText, ClipboardText, ShowToast
 //   intents                                      SendEmail, Share
+//   local notifications                          ScheduleNotification, CancelNotification,
+//                                                ClearDisplayedNotifications
 //   active network                               ActiveNetwork
 //   device texts, device id                      Info, DeviceId
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "Engine/Device/DeviceLocale.h"
 #include "Engine/Device/MailIntent.h"
 #include "Engine/Device/NetworkStatus.h"
+#include "Engine/Device/NotificationIntent.h"
 #include "Engine/Device/ShareIntent.h"
 
 namespace Engine {
@@ -62,6 +65,11 @@ class DeviceBridge {
   /// Records the share sheet request. False, logged, when the image is not a readable file
   /// inside the persistent data folder.
   static bool Share(const ShareIntent& intent);
+
+  /// The desktop has no tray: the requests are recorded and logged.
+  static void ScheduleNotification(const NotificationIntent& intent);
+  static void CancelNotification(int id);
+  static void ClearDisplayedNotifications();
 
   /// Connected by default.
   static NetworkStatus ActiveNetwork();

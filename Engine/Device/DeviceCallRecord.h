@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Engine/Device/MailIntent.h"
+#include "Engine/Device/NotificationIntent.h"
 #include "Engine/Device/ShareIntent.h"
 
 namespace Engine {
@@ -48,6 +49,7 @@ struct DeviceCallRecord {
   std::vector<ClipboardWrite> clipboardWrites;
   std::vector<MailRecord> mails;
   std::vector<ShareRecord> shares;
+  std::vector<NotificationRecord> notifications;
   std::array<int, kDeviceQueryKinds> queries{};
 
   int QueryCount(DeviceQuery query) const { return queries[static_cast<std::size_t>(query)]; }

@@ -1,8 +1,12 @@
 #pragma once
 // The mobile back end's remote configuration: a fetch, its last status, activation and the
 // activated key-value pairs. The stand-in answers a fetch with what the test scripted, after
-// the scripted real-time delay, or never.
+// the scripted real-time delay, or never. Unscripted, it reads its settings resource
+// (SETTINGS_PATH): a values document fetched over HTTP from `documentUrl` when one is given,
+// else its `defaults`. The document is one JSON object; a string member is taken as it
+// stands, any other member as its JSON text.
 #include <map>
+#include <optional>
 #include <string>
 
 #include "Sdk/MobileBackend/Future.h"
@@ -14,6 +18,12 @@ enum class LastFetchStatus { Success, Failure, Pending };
 class RemoteConfig {
  public:
   using Values = std::map<std::string, std::string>;
+  static constexpr const char* SETTINGS_PATH = "_MobileBackend_/RemoteConfig";
+  /// Seconds an HTTP fetch of the document may take before it fails.
+  static constexpr double kDocumentTimeoutSeconds = 10.0;
+
+  /// The values of a document, or none when it is not one JSON object.
+  static std::optional<Values> ParseDocument(const std::string& text);
 
   /// Starts a fetch; LastFetchStatus is Pending until it ends.
   static Future<bool> FetchAsync();
@@ -28,7 +38,7 @@ class RemoteConfig {
   static void SetFailure(float delaySeconds);
   static void SetNeverAnswers();
   static int FetchCount();
-  /// Back to a back end that answers at once with no values, nothing fetched or active.
+  /// Back to the unscripted back end (its settings resource), nothing fetched or active.
   static void Reset();
 };
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Render/ArtImage.h"
+#include "Framework/Package/Account/AccountProfile.h"
 #include "Framework/Package/Account/Vendor.h"
 
 namespace Halvex::Framework::Account {
@@ -16,5 +18,10 @@ using OnLoggedIn = std::function<void(Vendor vendor, bool isloggedIn, const std:
                                       const std::optional<ExtraInformation>& extraInformation)>;
 /// The result of Logout.
 using OnLoggedOut = std::function<void(Vendor vendor)>;
+/// The result of GetAccountProfile; an empty profile on failure.
+using OnProfileResult = std::function<void(Vendor vendor, bool isSuccess, const AccountProfile& profile)>;
+/// The result of GetAccountPicture; no picture on failure, and possibly none on success.
+using OnPictureResult =
+    std::function<void(Vendor vendor, bool isSuccess, const std::optional<Engine::ArtImage>& picture)>;
 
 }  // namespace Halvex::Framework::Account

@@ -1,6 +1,7 @@
 #pragma once
 // The account package: logs the player in and out of the enabled vendors, keeps a login cache
-// per vendor that survives restarts, and announces every login and logout.
+// per vendor that survives restarts, announces (and reports to analytics) every login and
+// logout, and asks a logged-in vendor for the player's profile and picture.
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 namespace Halvex::Framework::Account {
 
 namespace Integrator { class AccountIntegrator; }
+class AccountTracker;
 
 class AccountManager : public Core::BaseManager<AccountManager> {
  public:
@@ -42,6 +44,11 @@ class AccountManager : public Core::BaseManager<AccountManager> {
   bool HasLoggedIn(Vendor vendor) const;
   /// The cached account id; empty before Init and when the vendor is not logged in.
   std::string GetAccountId(Vendor vendor) const;
+  /// False, without a callback, when the vendor is not enabled or before Init. While the vendor
+  /// is not logged in, `callback` hears of the failure at once and the result is false;
+  /// otherwise the request has started and `callback` gets its outcome.
+  bool GetAccountProfile(Vendor vendor, OnProfileResult callback);
+  bool GetAccountPicture(Vendor vendor, int width, int height, OnPictureResult callback);
 
  private:
   Integrator::AccountIntegrator* FindIntegrator(Vendor vendor) const;
@@ -51,6 +58,7 @@ class AccountManager : public Core::BaseManager<AccountManager> {
   bool _isInitialized = false;
   std::map<Vendor, std::unique_ptr<Integrator::AccountIntegrator>> vendorMap;
   std::unique_ptr<AccountProgress> _progress;
+  std::unique_ptr<AccountTracker> _tracker;
   std::vector<Engine::Subscription> relays_;
 };
 

@@ -1,11 +1,15 @@
 #include "Framework/Package/Notification/NotificationManager.h"
 
 #include <cctype>
+#include <optional>
+#include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Notification/Config/NotificationConfig.h"
-#include "Framework/Package/Notification/Integrator/FirebasePushNotificationIntegrator.h"
+#include "Framework/Package/Notification/Integrator/LocalNotificationIntegrator.h"
+#include "Framework/Package/Notification/Integrator/PushNotificationIntegrator.h"
+#include "Framework/Package/Notification/Integrator/NotificationVendor.h"
 #include "Framework/Package/Notification/NotificationSchedule.h"
 #include "Framework/Package/Notification/NotificationSetting.h"
 
@@ -34,15 +38,66 @@ void NotificationManager::Init(INotificationHandler* handler) {
   _isInitailized = true;
   const Config::NotificationConfig* asset = Config::NotificationConfig::Instance();
   const Config::NotificationConfig config = asset != nullptr ? *asset : Config::NotificationConfig{};
-  if (config.pushNotifVendor == Config::PushNotificationVendor::Firebase) {
-    _push = std::make_unique<Integrator::FirebasePushNotificationIntegrator>();
-    _push->Init(this);
-  }
+  _local = Integrator::NotificationVendor::GetLocalNotificationIntegrator(config.localNotifVendor);
+  _push = Integrator::NotificationVendor::GetPushNotificationIntegrator(config.pushNotifVendor);
+  if (_push) _push->Init(this);
   _setting = std::make_unique<NotificationSetting>();
   _setting->Load();
   _schedule = std::make_unique<NotificationSchedule>();
   _schedule->Load();
   Log(PackageType::Notification, "Initializing Notification");
+}
+
+bool NotificationManager::RequireInit(std::string_view operation) const {
+  if (_isInitailized) return true;
+  Engine::Log::Warning("NotificationManager." + std::string(operation) + " was called before Init and does nothing.");
+  return false;
+}
+
+bool NotificationManager::MayScheduleLocal() const {
+  if (_setting->IsEnabled()) return true;
+  Log(PackageType::Notification, "Notification not scheduled, because it is disabled from setting");
+  return false;
+}
+
+bool NotificationManager::IsLocalNotificationEnabled() const { return _setting != nullptr && _setting->IsEnabled(); }
+
+void NotificationManager::EnableLocalNotification(bool enabled) {
+  if (RequireInit("EnableLocalNotification")) _setting->Enable(enabled);
+}
+
+void NotificationManager::ScheduleLocalNotification(std::span<const NotificationData> data) {
+  if (!RequireInit("ScheduleLocalNotification") || !MayScheduleLocal() || !_local) return;
+  _local->ScheduleLocalNotification(data);
+  std::vector<int> ids;
+  ids.reserve(data.size());
+  for (const NotificationData& one : data) ids.push_back(one.Id);
+  _schedule->AddId(ids);
+  Log(PackageType::Notification, "Scheduling Notifications");
+  for (const NotificationData& one : data) Log(PackageType::Notification, one.LogString());
+}
+
+void NotificationManager::ScheduleLocalNotification(const NotificationData& data) {
+  if (!RequireInit("ScheduleLocalNotification") || !MayScheduleLocal() || !_local) return;
+  _local->ScheduleLocalNotification(data);
+  _schedule->AddId(data.Id);
+  Log(PackageType::Notification, "Scheduling Notification");
+  Log(PackageType::Notification, data.LogString());
+}
+
+void NotificationManager::ClearAllDisplayedNotification() {
+  if (!RequireInit("ClearAllDisplayedNotification") || !_local) return;
+  _local->ClearAllDisplayedLocalNotification();
+  Log(PackageType::Notification, "Clear All Displayed Notification");
+}
+
+void NotificationManager::CancelAllPendingLocalNotification() {
+  if (!RequireInit("CancelAllPendingLocalNotification") || !_local) return;
+  const std::optional<std::vector<int>> ids = _schedule->GetScheduledId();
+  _local->CancelLocalNotification(ids);
+  std::string joined;
+  for (const int id : ids.value_or(std::vector<int>{})) joined += (joined.empty() ? "" : ",") + std::to_string(id);
+  Log(PackageType::Notification, "Cancel All Pending Notification. Canceled ID : " + joined);
 }
 
 bool NotificationManager::IsOpenableURL(std::string_view url) {

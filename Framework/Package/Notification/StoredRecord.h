@@ -1,5 +1,5 @@
 #pragma once
-// Reading the notification package's two small records from the preferences store.
+// Reading and writing the notification package's two small records in the preferences store.
 #include <exception>
 #include <string>
 
@@ -19,6 +19,13 @@ void LoadStoredRecord(const std::string& key, T& record) {
   } catch (const std::exception& error) {
     Engine::Log::Error("Stored record \"" + key + "\" cannot be read; defaults used: " + error.what());
   }
+}
+
+/// Writes `record` as engine JSON under `key` and flushes the store.
+template <class T>
+void SaveStoredRecord(const std::string& key, const T& record) {
+  Engine::PlayerPrefs::SetString(key, Engine::JsonUtility::ToJson(record));
+  Engine::PlayerPrefs::Save();
 }
 
 }  // namespace Halvex::Framework::Notification

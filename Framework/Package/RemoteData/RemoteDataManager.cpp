@@ -5,9 +5,9 @@
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/RemoteData/Config/RemoteDataConfig.h"
-#include "Framework/Package/RemoteData/Implementor/FirebaseRemoteDataImplementor.h"
 #include "Framework/Package/RemoteData/RemoteDataCache.h"
 #include "Framework/Package/RemoteData/RemoteDataDefault.h"
+#include "Framework/Package/RemoteData/RemoteDataVendor.h"
 
 namespace Halvex::Framework::RemoteData {
 
@@ -29,8 +29,7 @@ void RemoteDataManager::Init(IRemoteDataHandler* handler) {
   }
   _default = std::make_unique<RemoteDataDefault>();
   _cache = std::make_unique<RemoteDataCache>();
-  // Firebase is the only back end there is.
-  _integrator = std::make_unique<Implementor::FirebaseRemoteDataImplementor>();
+  _integrator = RemoteDataVendor::GetVendorIntegrator(_config->vendorUsed);
   stateRelay_ = _integrator->OnStateChanged().Add([this](RemoteDataState state) { ChangeState(state); });
   _integrator->Init(*this, *_config);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The remote-configuration package: fetches the game's key-value configuration once per
-// process and gives one handler exactly one answer, protected against a slow or absent
-// network by a time limit and a per-build cache. The version gate then asks whether the game
+// process and answers one handler, protected against a slow or absent network by a time limit
+// and a per-build cache. The version gate then asks whether the game
 // is under maintenance and whether an update is due.
 #include <memory>
 #include <optional>
@@ -31,13 +31,14 @@ class RemoteDataManager : public Core::BaseManager<RemoteDataManager>, private I
   Engine::Event<RemoteDataState>& OnStateChanged() { return onStateChanged_; }
 
   /// The first call only (a later handler is never called): keeps `handler` (may be null; it
-  /// must outlive the answer) and starts the fetch. `handler` is answered once: with the
-  /// fetched values within `timeoutDuration` seconds of real time, otherwise at that limit with
-  /// nothing, or with the cache of this build when the cache is enabled.
+  /// must outlive the manager) and starts the fetch. `handler` is answered with the fetched
+  /// values within `timeoutDuration` seconds of real time, otherwise at that limit with nothing,
+  /// or with the cache of this build when the cache is enabled. When the back end only became
+  /// ready after the limit, its values follow as a second answer.
   void Init(IRemoteDataHandler* handler);
   bool IsInitialized() const { return _isInitialized; }
   RemoteDataState State() const { return _state; }
-  /// The answer given; none before it.
+  /// The last answer given; none before the first.
   const std::optional<RemoteDataItem>& GetRemoteData() const { return _item; }
   /// Removes the cache; nothing before Init.
   void ClearCache();

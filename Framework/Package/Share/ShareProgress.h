@@ -12,6 +12,11 @@ class ShareProgress : public Core::Progress<ShareProgress> {
   bool SyncWithCloudSave() const override { return true; }
 
   int ShareCount() const { return shareCount; }
+  /// One more share, saved at once.
+  void AddCount() {
+    ++shareCount;
+    Save();
+  }
 
   template <class V>
   void Reflect(V& v) {

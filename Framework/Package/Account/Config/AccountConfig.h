@@ -9,16 +9,19 @@
 
 namespace Halvex::Framework::Account::Config {
 
-struct HalvexAccountConfig {
+/// What every vendor's block has.
+struct BaseAccountConfig {
   bool isEnabled = true;
+};
+
+struct HalvexAccountConfig : BaseAccountConfig {
   template <class V>
   void Reflect(V& v) {
     v("isEnabled", isEnabled);
   }
 };
 
-struct FacebookAccountConfig {
-  bool isEnabled = true;
+struct FacebookAccountConfig : BaseAccountConfig {
   /// Read permissions asked for beside "public_profile" and "email".
   std::vector<std::string> loginPermissions;
   template <class V>
@@ -28,8 +31,7 @@ struct FacebookAccountConfig {
   }
 };
 
-struct GooglePlayAccountConfig {
-  bool isEnabled = true;
+struct GooglePlayAccountConfig : BaseAccountConfig {
   template <class V>
   void Reflect(V& v) {
     v("isEnabled", isEnabled);
@@ -45,16 +47,6 @@ struct AccountConfig {
   GooglePlayAccountConfig googleAccount;
 
   static const AccountConfig* Instance() { return Core::SettingsAsset<AccountConfig>::Instance(); }
-
-  /// Whether the vendor's block is switched on; false for a value outside the enumeration.
-  bool IsEnabled(Vendor vendor) const {
-    switch (vendor) {
-      case Vendor::Halvex: return halvexAccount.isEnabled;
-      case Vendor::Facebook: return facebookAccount.isEnabled;
-      case Vendor::GooglePlay: return googleAccount.isEnabled;
-    }
-    return false;
-  }
 
   template <class V>
   void Reflect(V& v) {

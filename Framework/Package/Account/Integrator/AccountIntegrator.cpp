@@ -32,6 +32,16 @@ void AccountIntegrator::Logout(OnLoggedOut callback) {
   Logout();
 }
 
+void AccountIntegrator::GetAccountProfile(OnProfileResult callback) {
+  _onProfileResultCallback = std::move(callback);
+  FetchAccountProfile();
+}
+
+void AccountIntegrator::GetAccountPicture(int width, int height, OnPictureResult callback) {
+  _onPictureResultCallback = std::move(callback);
+  FetchAccountPicture(width, height);
+}
+
 void AccountIntegrator::FinishLogin(bool isSuccess, const std::string& accountID,
                                     const std::optional<ExtraInformation>& extraInfo) {
   const std::string vendor = Core::StringFormat::ToText(_vendor);
@@ -56,6 +66,20 @@ void AccountIntegrator::FinishLogout() {
   if (_progress != nullptr) _progress->ClearData(_vendor);
   if (_onLoggedOutCallback) _onLoggedOutCallback(_vendor);
   onLogout_.Invoke(_vendor);
+}
+
+void AccountIntegrator::FinishGettingProfile(bool isSuccess, const AccountProfile& profile) {
+  // The framework log is compiled out of release builds, so the profile never reaches a player's log.
+  AccountLog(isSuccess ? "Finished Getting Account Profile\n" + profile.GetProfileString()
+                       : std::string("Failed to Get Account Profile"));
+  if (_onProfileResultCallback) _onProfileResultCallback(_vendor, isSuccess, profile);
+}
+
+void AccountIntegrator::FinishGettingPicture(bool isSuccess, const std::optional<Engine::ArtImage>& picture) {
+  const long long pixels = picture ? static_cast<long long>(picture->width) * picture->height : 0;
+  AccountLog(isSuccess ? "Finished Getting Account Picture. Size : " + std::to_string(pixels) + " pixels"
+                       : std::string("Failed to Get Account Picture"));
+  if (_onPictureResultCallback) _onPictureResultCallback(_vendor, isSuccess, picture);
 }
 
 }  // namespace Halvex::Framework::Account::Integrator

@@ -2,6 +2,7 @@
 
 #include "Framework/Package/Account/Integrator/FacebookAccountIntegrator.h"
 #include "Framework/Package/Account/Integrator/FakeAccountIntegrator.h"
+#include "Framework/Package/Account/Integrator/GooglePlayAccountIntegrator.h"
 #include "Framework/Package/Account/Integrator/HalvexLoginAccountIntegrator.h"
 
 namespace Halvex::Framework::Account::Integrator {
@@ -12,7 +13,17 @@ std::unique_ptr<AccountIntegrator> AccountVendor::GetVendorIntegrator(Vendor ven
     case Vendor::Halvex: return std::make_unique<HalvexLoginAccountIntegrator>();
     case Vendor::GooglePlay: break;
   }
-  return std::make_unique<FakeAccountIntegrator>();
+  if constexpr (HasSimulatedAccount()) return std::make_unique<FakeAccountIntegrator>();
+  return std::make_unique<GooglePlayAccountIntegrator>();
+}
+
+const Config::BaseAccountConfig* AccountVendor::GetVendorConfig(Vendor vendor, const Config::AccountConfig& config) {
+  switch (vendor) {
+    case Vendor::Halvex: return &config.halvexAccount;
+    case Vendor::Facebook: return &config.facebookAccount;
+    case Vendor::GooglePlay: return &config.googleAccount;
+  }
+  return nullptr;
 }
 
 }  // namespace Halvex::Framework::Account::Integrator

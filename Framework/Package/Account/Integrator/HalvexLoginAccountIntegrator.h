@@ -12,6 +12,8 @@ class HalvexLoginAccountIntegrator : public AccountIntegrator {
   void InitSDK() override {}
   void Login() override {}
   void Logout() override {}
+  void FetchAccountProfile() override {}
+  void FetchAccountPicture(int /*width*/, int /*height*/) override {}
 };
 
 }  // namespace Halvex::Framework::Account::Integrator

@@ -16,8 +16,8 @@ void RemoteDataImplementor::Init(IRemoteDataHandler& handler, const Config::Remo
 }
 
 void RemoteDataImplementor::InitializeSuccess() {
-  // A fetch after the answer could change nothing the handler sees.
-  if (_hasAnswered) return;
+  // Also after a time-out while the back end was starting: the values that come then still
+  // reach the handler, as a second answer.
   Fetch();
 }
 
@@ -29,7 +29,8 @@ void RemoteDataImplementor::Fetch() {
 }
 
 void RemoteDataImplementor::FetchDataSuccess() {
-  if (_hasAnswered) {
+  // The limit passed while this fetch ran: the handler already has its answer.
+  if (_state == RemoteDataState::Timeout) {
     Core::FrameworkLog(Engine::LogType::Log, Core::PackageType::RemoteData,
                        "Remote data arrived after the time limit and is ignored");
     return;
@@ -39,7 +40,6 @@ void RemoteDataImplementor::FetchDataSuccess() {
 }
 
 void RemoteDataImplementor::FetchDataFailed() {
-  if (_hasAnswered) return;
   // The handler hears of it at the time limit.
   SetState(RemoteDataState::FetchDataFailed);
 }
@@ -47,13 +47,12 @@ void RemoteDataImplementor::FetchDataFailed() {
 void RemoteDataImplementor::SetRemoteData() { Answer(RemoteDataItem(GetRemoteData())); }
 
 void RemoteDataImplementor::Timeout() {
-  if (_hasAnswered) return;
+  if (_state == RemoteDataState::DataReady) return;
   SetState(RemoteDataState::Timeout);
   Answer(RemoteDataItem());
 }
 
 void RemoteDataImplementor::Answer(RemoteDataItem item) {
-  _hasAnswered = true;
   _item = std::move(item);
   _handler->OnReceiveRemoteData(_item);
 }

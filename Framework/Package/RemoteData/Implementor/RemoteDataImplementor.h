@@ -1,7 +1,8 @@
 #pragma once
-// Base of the remote-configuration back ends. From Init it gives its handler exactly one
-// answer: the fetched values when they arrive within the time limit (seconds of real time),
-// otherwise an empty item at the limit. Values that arrive after an answer are ignored.
+// Base of the remote-configuration back ends. From Init it answers its handler with the fetched
+// values when they arrive within the time limit (seconds of real time), otherwise with an empty
+// item at the limit. A fetch that was running at the limit is dropped; a back end that only
+// became ready after the limit still fetches, and its values are a second answer.
 #include <map>
 #include <string>
 
@@ -27,7 +28,7 @@ class RemoteDataImplementor {
   const RemoteDataItem& GetRemoteDataItem() const { return _item; }
 
  protected:
-  /// The back end is ready: fetch, unless the answer was already given.
+  /// The back end is ready: fetch.
   void InitializeSuccess();
   void InitializeFailed();
   void FetchDataSuccess();
@@ -49,7 +50,6 @@ class RemoteDataImplementor {
   IRemoteDataHandler* _handler = nullptr;
   Config::RemoteDataConfig _config;
   RemoteDataItem _item;
-  bool _hasAnswered = false;
 };
 
 }  // namespace Halvex::Framework::RemoteData::Implementor

@@ -7,47 +7,23 @@
 #include <vector>
 
 #include "Engine/Storage/PlayerPrefs.h"
+#include "Framework/Package/Account/Integrator/FacebookAccountIntegrator.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Sdk/SocialNetwork/SocialSdk.h"
-#include "tests/Framework/Integrator/OnlineFixture.h"
+#include "tests/Framework/Package/Account/AccountFixture.h"
 
 namespace {
 
 using Halvex::Framework::Account::AccountManager;
+using Halvex::Framework::Account::AccountProfile;
+using Halvex::Framework::Account::Integrator::FacebookAccountIntegrator;
 using Halvex::Framework::Account::ExtraInformation;
 using Halvex::Framework::Account::Vendor;
 using Halvex::Framework::Core::QVR;
 using Sdk::SocialNetwork::SocialSdk;
 
-/// What the callbacks and events of one manager reported, in order.
-struct Recorder {
-  struct LoggedIn {
-    Vendor vendor;
-    bool isLoggedIn;
-    std::string accountID;
-    std::optional<ExtraInformation> extra;
-  };
-  std::vector<LoggedIn> logins;
-  std::vector<std::string> order;
-
-  auto OnLoggedIn() {
-    return [this](Vendor vendor, bool isLoggedIn, const std::string& id, const std::optional<ExtraInformation>& extra) {
-      logins.push_back({vendor, isLoggedIn, id, extra});
-      order.push_back("callback");
-    };
-  }
-};
-
-class AccountManagerTest : public Testing::OnlineFixture {
- protected:
-  void Watch(AccountManager& accounts) {
-    subscriptions_.push_back(accounts.OnLogin().Add([this](Vendor) { recorder_.order.push_back("OnLogin"); }));
-    subscriptions_.push_back(accounts.OnLogout().Add([this](Vendor) { recorder_.order.push_back("OnLogout"); }));
-  }
-
-  Recorder recorder_;
-  std::vector<Engine::Subscription> subscriptions_;
-};
+using Testing::AccountManagerTest;
+using Testing::Recorder;
 
 TEST_F(AccountManagerTest, BeforeInitNothingLogsInAndTheCacheIsEmpty) {
   AccountManager& accounts = QVR::Account();
@@ -58,37 +34,6 @@ TEST_F(AccountManagerTest, BeforeInitNothingLogsInAndTheCacheIsEmpty) {
   EXPECT_EQ(accounts.GetAccountId(Vendor::GooglePlay), "");
   StepSeconds(2);
   EXPECT_TRUE(recorder_.logins.empty());
-}
-
-TEST_F(AccountManagerTest, TheSimulatedLoginAnswersAfterOneSecondAndIsCachedAcrossRestarts) {
-  AccountManager& accounts = QVR::Account();
-  accounts.Init();
-  accounts.Init();  // no second integrator, no second relay
-  Watch(accounts);
-  ASSERT_TRUE(accounts.Login(Vendor::GooglePlay, recorder_.OnLoggedIn()));
-  StepSeconds(0.9);
-  EXPECT_TRUE(recorder_.logins.empty());
-  StepSeconds(0.2);
-  ASSERT_EQ(recorder_.logins.size(), 1u);
-  EXPECT_EQ(recorder_.logins[0].vendor, Vendor::GooglePlay);
-  EXPECT_TRUE(recorder_.logins[0].isLoggedIn);
-  EXPECT_EQ(recorder_.logins[0].accountID, "test_id");
-  EXPECT_FALSE(recorder_.logins[0].extra);
-  EXPECT_EQ(recorder_.order, (std::vector<std::string>{"callback", "OnLogin"}));
-  EXPECT_TRUE(accounts.IsLoggedIn(Vendor::GooglePlay));
-  EXPECT_TRUE(accounts.HasLoggedIn(Vendor::GooglePlay));
-  EXPECT_EQ(accounts.GetAccountId(Vendor::GooglePlay), "test_id");
-  EXPECT_EQ(Engine::PlayerPrefs::GetString("_Account_Progress_"),
-            R"({"halvex":{"isLoggedIn":false,"accountID":""},"facebook":{"isLoggedIn":false,"accountID":""},)"
-            R"("googlePlay":{"isLoggedIn":true,"accountID":"test_id"}})");
-
-  // A new launch: the cache answers at once, the simulated account starts logged out.
-  Engine::PlayerPrefs::Close();
-  AccountManager relaunched;
-  relaunched.Init();
-  EXPECT_TRUE(relaunched.HasLoggedIn(Vendor::GooglePlay));
-  EXPECT_EQ(relaunched.GetAccountId(Vendor::GooglePlay), "test_id");
-  EXPECT_FALSE(relaunched.IsLoggedIn(Vendor::GooglePlay));
 }
 
 TEST_F(AccountManagerTest, TheSocialLoginAsksForTheConfiguredPermissionsAndReportsEachOutcome) {
@@ -169,6 +114,104 @@ TEST_F(AccountManagerTest, ADisabledVendorHasNoIntegratorButItsCacheStillAnswers
   EXPECT_TRUE(accounts.Login(Vendor::Halvex, recorder_.OnLoggedIn()));
   StepSeconds(2);
   EXPECT_TRUE(recorder_.logins.empty());
+}
+
+/// What the profile and picture callbacks reported.
+struct Answers {
+  std::vector<std::string> lines;  // "profile ok <id> <name>", "picture ok 64x32", "profile failed", ...
+  auto Profile() {
+    return [this](Vendor, bool ok, const AccountProfile& p) {
+      lines.push_back(ok ? "profile ok " + p.Id + " " + p.Name + " " + p.Email : std::string("profile failed"));
+    };
+  }
+  auto Picture() {
+    return [this](Vendor, bool ok, const std::optional<Engine::ArtImage>& image) {
+      lines.push_back(!ok ? std::string("picture failed")
+                          : image ? "picture ok " + std::to_string(image->width) + "x" + std::to_string(image->height)
+                                  : std::string("picture ok none"));
+    };
+  }
+};
+
+TEST_F(AccountManagerTest, TheSocialProfileAndPictureArriveForTheLoggedInPlayerAndEachLoginIsTracked) {
+  SocialSdk::SetLoginSucceeds("12345");
+  AccountManager& accounts = QVR::Account();
+  accounts.Init();
+  ASSERT_TRUE(accounts.Login(Vendor::Facebook, recorder_.OnLoggedIn()));
+  ASSERT_TRUE(StepUntil([this] { return !recorder_.logins.empty(); }));
+  Answers answers;
+  EXPECT_TRUE(accounts.GetAccountProfile(Vendor::Facebook, answers.Profile()));
+  EXPECT_TRUE(accounts.GetAccountPicture(Vendor::Facebook, 64, 32, answers.Picture()));
+  StepFrames(2);
+  EXPECT_EQ(answers.lines, (std::vector<std::string>{"profile ok 12345 Pengguna Uji uji@example.com", "picture ok 64x32"}));
+  EXPECT_EQ(SocialSdk::GraphQueries(), (std::vector<std::string>{"/me/?fields=id,name,first_name,last_name,email,gender,picture",
+                                                                  "/12345/picture?width=64&height=32"}));
+  // Release builds write none of the player's data to the log.
+  for (const auto& entry : log_.OfType(Engine::LogType::Log)) {
+    EXPECT_EQ(entry.message.find("12345"), std::string::npos) << entry.message;
+    EXPECT_EQ(entry.message.find("Pengguna"), std::string::npos) << entry.message;
+  }
+
+  ASSERT_TRUE(accounts.Logout(Vendor::Facebook, nullptr));
+  StepFrames(2);
+  EXPECT_EQ(AccountEvents(), (std::vector<std::string>{"qvr.account.login.facebook", "qvr.account.logout.facebook"}));
+}
+
+TEST_F(AccountManagerTest, ProfileAndPictureRequestsThatCannotSucceedReportFailureThroughTheirCallbacks) {
+  AccountManager& accounts = QVR::Account();
+  accounts.Init();
+  ASSERT_TRUE(StepUntil([] { return SocialSdk::IsInitialized(); }));
+  Answers answers;
+  // Logged out: the failure is told at once, and the request never goes out.
+  EXPECT_FALSE(accounts.GetAccountProfile(Vendor::Facebook, answers.Profile()));
+  EXPECT_FALSE(accounts.GetAccountPicture(Vendor::Facebook, 10, 10, answers.Picture()));
+  EXPECT_EQ(answers.lines, (std::vector<std::string>{"profile failed", "picture failed"}));
+  EXPECT_TRUE(SocialSdk::GraphQueries().empty());
+
+  ASSERT_TRUE(accounts.Login(Vendor::Facebook, nullptr));
+  for (const bool cancelled : {true, false}) {
+    SCOPED_TRACE(cancelled ? "cancelled" : "refused");
+    Sdk::SocialNetwork::GraphResult refused;
+    refused.Cancelled = cancelled;
+    refused.Error = cancelled ? "" : "(#4) Application request limit reached";
+    SocialSdk::SetGraphResult(refused);
+    answers.lines.clear();
+    EXPECT_TRUE(accounts.GetAccountProfile(Vendor::Facebook, answers.Profile()));
+    EXPECT_TRUE(accounts.GetAccountPicture(Vendor::Facebook, 10, 10, answers.Picture()));
+    StepFrames(2);
+    EXPECT_EQ(answers.lines, (std::vector<std::string>{"profile failed", "picture failed"}));
+  }
+}
+
+TEST_F(AccountManagerTest, ThePictureAddressKeepsTheAccountIdOneEncodedPathSegment) {
+  struct Case {
+    std::string id;
+    std::string query;
+  };
+  const std::vector<Case> cases = {
+      {"12345", "/12345/picture?width=50&height=60"},
+      {"a_b-c.d~e", "/a_b-c.d~e/picture?width=50&height=60"},
+      {"../me?x=1&y", "/..%2Fme%3Fx%3D1%26y/picture?width=50&height=60"},
+      {"a b#c", "/a%20b%23c/picture?width=50&height=60"},
+      {"\xC3\xA9", "/%C3%A9/picture?width=50&height=60"},
+      {"", "//picture?width=50&height=60"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    EXPECT_EQ(FacebookAccountIntegrator::PictureQuery(c.id, 50, 60), c.query);
+  }
+}
+
+TEST_F(AccountManagerTest, AReleaseBuildHasNoSimulatedAccount) {
+  AccountManager& accounts = QVR::Account();
+  accounts.Init();
+  log_.Clear();
+  EXPECT_TRUE(accounts.Login(Vendor::GooglePlay, recorder_.OnLoggedIn()));
+  StepSeconds(2);
+  EXPECT_TRUE(recorder_.logins.empty());
+  EXPECT_FALSE(accounts.HasLoggedIn(Vendor::GooglePlay));
+  EXPECT_TRUE(log_.Contains("Integrator Not Found. You are using GooglePlayGames without including its Integrator. "
+                            "Please include Integrator to Initialize SDK correctly"));
 }
 
 }  // namespace

@@ -88,9 +88,11 @@ class CloudSaveManagerTest : public Testing::OnlineFixture {
       R"(\"_sessionCount\":0,\"_totalSessionDuration\":0,\"_currentSessionDuration\":0,\"_lastPlayTime\":0}")";
 
   /// The snapshot text the local progress uploads with the handler's current document.
-  std::string LocalSnapshot() const {
+  /// `moreRecords`: further "_extra" members, each with its leading comma.
+  std::string LocalSnapshot(const std::string& moreRecords = "") const {
     return R"({"_extra":{"_First_":"{\"count\":)" + std::to_string(first_.count) +
-           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry + R"(},"CloudData":)" +
+           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry + moreRecords +
+               R"(},"CloudData":)" +
            Quoted(handler_.document) + R"(,"CloudPreview":)" + Quoted(handler_.preview) + "}";
   }
 
@@ -297,7 +299,11 @@ TEST_F(CloudSaveManagerTest, ASocialLoginLoadsItsCopyFirstAndALogoutUnbindsIt) {
   ASSERT_TRUE(QVR::Account().Login(Vendor::Facebook, nullptr));
   StepSeconds(1);
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice, CloudSaveBind::BindToFacebook}));
-  EXPECT_EQ(ReadFile(CloudFile("CloudSave/Facebook/1234567.json")), LocalSnapshot());
+  // The login was tracked, which started analytics: its fresh record travels along from now on.
+  const std::string analytics =
+      R"(,"_AnalyticProgress_":"{\"_installVersion\":\"\",\"_currentversion\":\"\",\"_installTimestamp\":0,)"
+      R"(\"_sessionCount\":0,\"_totalSessionDuration\":0,\"_currentSessionDuration\":0,\"_lastPlayTime\":0}")";
+  EXPECT_EQ(ReadFile(CloudFile("CloudSave/Facebook/1234567.json")), LocalSnapshot(analytics));
   EXPECT_TRUE(Cloud().IsDataBindTo(CloudSaveBind::BindToFacebook));
   EXPECT_EQ(passes_, 2) << "one pass saves to both kinds";
 

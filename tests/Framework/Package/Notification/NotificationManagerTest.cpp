@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Device/DeviceBridge.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Integrator/Firebase/FirebaseIntegrator.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Notification/INotificationHandler.h"
+#include "Framework/Package/Notification/NotificationData.h"
 #include "Sdk/MobileBackend/App.h"
 #include "Sdk/MobileBackend/Messaging.h"
 #include "tests/Framework/Integrator/OnlineFixture.h"
@@ -19,7 +22,9 @@ namespace {
 using Halvex::Framework::Core::QVR;
 using Halvex::Framework::Integrator::Firebase::FirebaseIntegrator;
 using Halvex::Framework::Notification::INotificationHandler;
+using Halvex::Framework::Notification::NotificationData;
 using Halvex::Framework::Notification::NotificationManager;
+using Engine::NotificationRequest;
 using Sdk::MobileBackend::Message;
 using Sdk::MobileBackend::Messaging;
 using Data = std::map<std::string, std::string>;
@@ -36,7 +41,27 @@ class RecordingHandler : public INotificationHandler {
 
 class NotificationManagerTest : public Testing::OnlineFixture {
  protected:
-  void SetUp() override { Engine::Application::Reset(); }
+  void SetUp() override {
+    Engine::Application::Reset();
+    Engine::DeviceBridge::Reset();
+  }
+
+  /// What the device was asked, one line per request: "schedule 3 12s Title / Message",
+  /// "cancel 3", "clear".
+  static std::vector<std::string> DeviceRequests() {
+    std::vector<std::string> lines;
+    for (const Engine::NotificationRecord& r : Engine::DeviceBridge::Calls().notifications) {
+      switch (r.request) {
+        case NotificationRequest::Schedule:
+          lines.push_back("schedule " + std::to_string(r.intent.id) + " " + std::to_string(r.intent.delaySeconds) +
+                          "s " + r.intent.title + " / " + r.intent.message);
+          break;
+        case NotificationRequest::CancelPending: lines.push_back("cancel " + std::to_string(r.intent.id)); break;
+        case NotificationRequest::ClearDisplayed: lines.push_back("clear"); break;
+      }
+    }
+    return lines;
+  }
 
   void InitAndWaitForTheBackEnd() {
     QVR::Notification().Init(&handler_);
@@ -110,6 +135,63 @@ TEST_F(NotificationManagerTest, NothingIsRelayedWithoutDataOrBeforeTheBackEndIsR
   ASSERT_EQ(handler_.received.size(), 1u);
   EXPECT_EQ(handler_.received[0].at("gem"), "2");
   EXPECT_TRUE(later.received.empty());
+}
+
+TEST_F(NotificationManagerTest, LocalNotificationsReachTheDeviceAndTheirIdsAreRecordedOnce) {
+  NotificationManager& notifications = QVR::Notification();
+  notifications.Init(&handler_);
+  const std::vector<NotificationData> batch = {
+      {3, "Sewa penuh", "Kumpulkan uangmu", 600}, {5, "Kamar baru", "Ayo buka", 3600}, {3, "Ulang", "Lagi", 60}};
+  notifications.ScheduleLocalNotification(batch);
+  notifications.ScheduleLocalNotification(NotificationData(5, "Lagi", "Sekali lagi", 10));
+  EXPECT_EQ(DeviceRequests(), (std::vector<std::string>{"schedule 3 600s Sewa penuh / Kumpulkan uangmu",
+                                                         "schedule 5 3600s Kamar baru / Ayo buka",
+                                                         "schedule 3 60s Ulang / Lagi", "schedule 5 10s Lagi / Sekali lagi"}));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("_NOTIF_"), R"({"scheduledID":[3,5]})");
+
+  // Cancelling leaves the ids recorded, so a second cancel cancels them again.
+  notifications.CancelAllPendingLocalNotification();
+  notifications.CancelAllPendingLocalNotification();
+  notifications.ClearAllDisplayedNotification();
+  const std::vector<std::string> requests = DeviceRequests();
+  EXPECT_EQ(std::vector<std::string>(requests.begin() + 4, requests.end()),
+            (std::vector<std::string>{"cancel 3", "cancel 5", "cancel 3", "cancel 5", "clear"}));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("_NOTIF_"), R"({"scheduledID":[3,5]})");
+}
+
+TEST_F(NotificationManagerTest, TheSwitchOffStopsSchedulingAndSurvivesARestart) {
+  NotificationManager& notifications = QVR::Notification();
+  notifications.Init(&handler_);
+  EXPECT_TRUE(notifications.IsLocalNotificationEnabled());
+  notifications.CancelAllPendingLocalNotification();  // nothing recorded: nothing to cancel
+  notifications.ScheduleLocalNotification(NotificationData(7, "a", "b", 1));
+  notifications.EnableLocalNotification(false);
+  notifications.ScheduleLocalNotification(NotificationData(8, "c", "d", 1));
+  notifications.ScheduleLocalNotification(std::vector<NotificationData>{{9, "e", "f", 1}});
+  EXPECT_EQ(DeviceRequests(), (std::vector<std::string>{"schedule 7 1s a / b"}));
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("_NOTIF_"), R"({"scheduledID":[7]})");
+  EXPECT_EQ(Engine::PlayerPrefs::GetString("_Notification_Setting_"), R"({"enableLocalNotification":false})");
+
+  Engine::PlayerPrefs::Close();
+  NotificationManager relaunched;
+  relaunched.Init(nullptr);
+  EXPECT_FALSE(relaunched.IsLocalNotificationEnabled());
+  relaunched.CancelAllPendingLocalNotification();
+  EXPECT_EQ(DeviceRequests().back(), "cancel 7") << "the recorded ids outlive the launch";
+}
+
+TEST_F(NotificationManagerTest, LocalCallsBeforeInitDoNothingButWarn) {
+  NotificationManager notifications;
+  notifications.ScheduleLocalNotification(NotificationData(1, "a", "b", 1));
+  notifications.ScheduleLocalNotification(std::vector<NotificationData>{{2, "a", "b", 1}});
+  notifications.EnableLocalNotification(false);
+  notifications.ClearAllDisplayedNotification();
+  notifications.CancelAllPendingLocalNotification();
+  EXPECT_FALSE(notifications.IsLocalNotificationEnabled());
+  EXPECT_TRUE(DeviceRequests().empty());
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey("_NOTIF_"));
+  EXPECT_FALSE(Engine::PlayerPrefs::HasKey("_Notification_Setting_"));
+  EXPECT_EQ(log_.OfType(Engine::LogType::Warning).size(), 5u);
 }
 
 }  // namespace

@@ -8,11 +8,18 @@
 #include <string>
 #include <vector>
 
+#include <chrono>
+#include <thread>
+
 #include "Engine/Core/Time.h"
+#include "Engine/Net/WebClient.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/RemoteData/IRemoteDataHandler.h"
+#include "Framework/Package/RemoteData/Implementor/FirebaseRemoteDataImplementor.h"
+#include "Framework/Package/RemoteData/RemoteDataVendor.h"
 #include "Sdk/MobileBackend/App.h"
 #include "Sdk/MobileBackend/RemoteConfig.h"
+#include "tests/Engine/Net/LocalServer.h"
 #include "tests/Framework/Integrator/OnlineFixture.h"
 
 namespace {
@@ -213,6 +220,186 @@ TEST_F(RemoteDataManagerTest, WithTheMobileBackEndShutTheTimeLimitAnswersFromThe
   EXPECT_GE(handler.answers[0].at, 2.0);
   EXPECT_EQ(handler.answers[0].values, (Values{{"a", "b"}}));
   EXPECT_EQ(RemoteConfig::FetchCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+using Halvex::Framework::RemoteData::RemoteDataVendor;
+using Halvex::Framework::RemoteData::Vendor;
+
+/// The mobile back end's remote configuration served over HTTP from a loopback peer.
+class RemoteDocumentTest : public RemoteDataManagerTest {
+ protected:
+  void ServeFrom(const std::string& url) {
+    WriteSettings("_MobileBackend_/RemoteConfig", R"({"documentUrl":")" + url + R"("})");
+  }
+  /// Lets the transfers the back end started finish in wall-clock time, so that their outcome
+  /// is there at the next frame.
+  static void AwaitTransfers() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Engine::WebClient::RunningTransfers() != 0 && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  }
+  /// Starts `manager` and runs the frames until the back end has asked for the document.
+  void StartAndFetch(RemoteDataManager& manager, RecordingHandler& handler) {
+    handler.start = Engine::Time::RealtimeSinceStartup();
+    manager.Init(&handler);
+    ASSERT_TRUE(StepUntil([] { return RemoteConfig::FetchCount() == 1; }, 1.0));
+  }
+
+  Testing::LocalServer server_;
+  Testing::Gate gate_;
+  const std::string document_ = R"({"GameStatusConfig":{"IsMaintenance":true},"motd":"halo"})";
+};
+
+TEST_F(RemoteDocumentTest, TheValuesDocumentIsFetchedFromTheConfiguredAddress) {
+  server_.server().Get("/config", [this](const httplib::Request&, httplib::Response& reply) {
+    reply.set_content(document_, "application/json");
+  });
+  server_.Start();
+  ServeFrom(server_.Url("/config"));
+  RemoteDataManager& manager = NewManager();
+  RecordingHandler& handler = NewHandler();
+  StartAndFetch(manager, handler);
+  AwaitTransfers();
+  StepSeconds(3);
+  ASSERT_EQ(handler.answers.size(), 1u);
+  EXPECT_LT(handler.answers[0].at, 1.0);
+  // A member that is not a string arrives as its JSON text.
+  EXPECT_EQ(handler.answers[0].values, (Values{{"GameStatusConfig", R"({"IsMaintenance":true})"}, {"motd", "halo"}}));
+  EXPECT_TRUE(manager.IsUnderMaintenance());
+  EXPECT_EQ(manager.State(), RemoteDataState::DataReady);
+}
+
+TEST_F(RemoteDocumentTest, AnAnswerAfterTheTimeLimitIsDroppedAndThePeerThatNeverAnswersTimesOut) {
+  server_.server().Get("/slow", [this](const httplib::Request&, httplib::Response& reply) {
+    gate_.Wait();
+    reply.set_content(document_, "application/json");
+  });
+  server_.Start();
+  Testing::RawPort silent(Testing::RawPort::Mode::Silent);
+  struct Case {
+    std::string url;
+    bool answersLater;
+  };
+  for (const Case& c : {Case{server_.Url("/slow"), true}, Case{silent.Url("/config"), false}}) {
+    const std::string& url = c.url;
+    SCOPED_TRACE(url);
+    Engine::PlayerPrefs::DeleteAll();
+    RemoteConfig::Reset();
+    ServeFrom(url);
+    RemoteDataManager& manager = NewManager();
+    RecordingHandler& handler = NewHandler();
+    StartAndFetch(manager, handler);
+    StepSeconds(2.5);
+    ASSERT_EQ(handler.answers.size(), 1u);
+    EXPECT_GE(handler.answers[0].at, 2.0);
+    EXPECT_TRUE(handler.answers[0].values.empty());
+    if (c.answersLater) {
+      ASSERT_TRUE(gate_.AwaitArrivals(1));
+      gate_.Open();
+      AwaitTransfers();
+    }
+    StepSeconds(1);
+    EXPECT_EQ(handler.answers.size(), 1u) << "the fetch was running at the limit";
+    EXPECT_FALSE(manager.IsUnderMaintenance());
+    EXPECT_EQ(manager.State(), RemoteDataState::Timeout);
+  }
+}
+
+TEST_F(RemoteDocumentTest, ADocumentThatCannotBeReadKeepsTheDefaults) {
+  struct Case {
+    const char* path;
+    int status;
+    const char* body;
+  };
+  const std::vector<Case> cases = {
+      {"/text", 200, "not json"},
+      {"/array", 200, R"([{"GameStatusConfig":"{\"IsMaintenance\":true}"}])"},
+      {"/error", 500, R"({"GameStatusConfig":{"IsMaintenance":true}})"},
+  };
+  for (const Case& c : cases) {
+    server_.server().Get(c.path, [c](const httplib::Request&, httplib::Response& reply) {
+      reply.status = c.status;
+      reply.set_content(c.body, "application/json");
+    });
+  }
+  server_.Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    RemoteConfig::Reset();
+    ServeFrom(server_.Url(c.path));
+    RemoteDataManager& manager = NewManager();
+    RecordingHandler& handler = NewHandler();
+    StartAndFetch(manager, handler);
+    AwaitTransfers();
+    StepFrames(3);
+    EXPECT_EQ(manager.State(), RemoteDataState::FetchDataFailed);
+    StepSeconds(2.5);
+    ASSERT_EQ(handler.answers.size(), 1u);
+    EXPECT_TRUE(handler.answers[0].values.empty());
+    EXPECT_FALSE(manager.IsUnderMaintenance());
+    EXPECT_EQ(manager.GetLatestVersion(), kBuild);
+  }
+}
+
+TEST_F(RemoteDocumentTest, ABackEndReadyOnlyAfterTheTimeLimitStillFetchesAndAnswersASecondTime) {
+  server_.server().Get("/config", [this](const httplib::Request&, httplib::Response& reply) {
+    reply.set_content(document_, "application/json");
+  });
+  server_.Start();
+  ServeFrom(server_.Url("/config"));
+  Sdk::MobileBackend::App::SetLatency(3.0f);
+  RemoteDataManager& manager = NewManager();
+  RecordingHandler& handler = NewHandler();
+  std::vector<RemoteDataState> states;
+  Engine::Subscription watch = manager.OnStateChanged().Add([&](RemoteDataState s) { states.push_back(s); });
+  handler.start = Engine::Time::RealtimeSinceStartup();
+  manager.Init(&handler);
+  StepSeconds(2.5);
+  ASSERT_EQ(handler.answers.size(), 1u);
+  EXPECT_TRUE(handler.answers[0].values.empty());
+  ASSERT_TRUE(StepUntil([] { return RemoteConfig::FetchCount() == 1; }, 2.0));
+  AwaitTransfers();
+  StepSeconds(0.5);
+  ASSERT_EQ(handler.answers.size(), 2u);
+  EXPECT_GE(handler.answers[1].at, 3.0);
+  EXPECT_EQ(handler.answers[1].values.at("motd"), "halo");
+  EXPECT_TRUE(manager.IsUnderMaintenance());
+  EXPECT_EQ(states, (std::vector<RemoteDataState>{RemoteDataState::Initializing, RemoteDataState::Timeout,
+                                                  RemoteDataState::FetchingData, RemoteDataState::DataReady}));
+  // The second answer also refreshed the cache.
+  EXPECT_NE(Engine::PlayerPrefs::GetString("_RemoteData_Cache").find("halo"), std::string::npos);
+}
+
+TEST_F(RemoteDataManagerTest, TheSimulatedBackEndAnswersEmptyAfterHalfASecondAndTheCacheStandsIn) {
+  EXPECT_NE(dynamic_cast<Halvex::Framework::RemoteData::Implementor::FirebaseRemoteDataImplementor*>(
+                RemoteDataVendor::GetVendorIntegrator(Vendor::Firebase).get()),
+            nullptr);
+  WriteSettings("RemoteData/RemoteDataConfig", R"({"vendorUsed":1})");
+  Engine::PlayerPrefs::SetString("_RemoteData_Cache", R"({"version":"1.9.9.9.9","data":[{"key":"a","value":"b"}]})");
+  RemoteDataManager& manager = NewManager();
+  RecordingHandler& handler = NewHandler();
+  Run(manager, handler, 3.0);
+  ASSERT_EQ(handler.answers.size(), 1u);
+  EXPECT_GE(handler.answers[0].at, 0.5);
+  EXPECT_LE(handler.answers[0].at, 0.6);
+  EXPECT_EQ(handler.answers[0].values, (Values{{"a", "b"}}));
+  EXPECT_EQ(manager.State(), RemoteDataState::DataReady);
+  EXPECT_EQ(RemoteConfig::FetchCount(), 0) << "the mobile back end is not asked";
+}
+
+TEST_F(RemoteDataManagerTest, GettersBeforeInitAnswerTheDefaults) {
+  RemoteDataManager& manager = NewManager();
+  EXPECT_FALSE(manager.IsUnderMaintenance());
+  EXPECT_FALSE(manager.ShouldUpdateGame());
+  EXPECT_FALSE(manager.IsNewVersionAvailable());
+  EXPECT_EQ(manager.GetLatestVersion(), kBuild);
+  EXPECT_FALSE(manager.GetRemoteData());
+  EXPECT_NO_THROW(manager.ClearCache());
 }
 
 }  // namespace

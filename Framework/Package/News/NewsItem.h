@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Behaviour.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
+
+namespace Engine {
+class Button;
+class Image;
+class Text;
+}  // namespace Engine
+
+namespace Halvex::Framework::News {
+
+/// One page of the news popup: the item's picture, its text and its read-more button.
+class NewsItem final : public Engine::Behaviour {
+ public:
+  Engine::Ref<Engine::Image> newsImage;
+  Engine::Ref<Engine::Text> newsText;
+  Engine::Ref<Engine::Button> newsButton;
+
+  /// Without a picture the picture element is hidden.
+  void SetData(const std::optional<std::vector<std::uint8_t>>& image, const std::string& description,
+               const std::string& url);
+  /// No button for an address that is not a plain http or https one; otherwise a press opens it.
+  void SetButtonReadMoreAction(const std::string& url);
+
+ private:
+  Engine::Subscription readMore_;
+};
+
+}  // namespace Halvex::Framework::News

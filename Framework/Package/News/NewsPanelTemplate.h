@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace Halvex::Framework::News {
+
+/// The news popup's two object templates, drawn with the engine's widgets (the framework cannot
+/// reach the game's art): a dimmed overlay, a framed card with the page strip, page dots,
+/// previous and next buttons, a close button and the hide-for-today toggle.
+class NewsPanelTemplate {
+ public:
+  static constexpr std::string_view PORTRAIT_PATH = "_News_/NewsPanelPortrait";
+  static constexpr std::string_view LANDSCAPE_PATH = "_News_/NewsPanelLandscape";
+  static constexpr int SORTING_ORDER = 30000;
+
+  /// Registers both templates unless they already are.
+  static void Register();
+};
+
+}  // namespace Halvex::Framework::News

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "Engine/Backend/SDL/OffscreenCapture.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Storage/PlayerPrefs.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "Engine/UI/UIDriver.h"
+#include "Framework/Package/News/NewsPanel.h"
+#include "Framework/Package/News/NewsPanelStatus.h"
+#include "tests/Framework/Package/News/NewsFixture.h"
+
+namespace {
+
+using Engine::UIDriver;
+using Halvex::Framework::News::NewsPanel;
+using Testing::kHour;
+using Testing::NewsManager;
+
+constexpr const char* kRoot = "NewsPanelPortrait";
+
+/// Three active items (one without a picture, one without an address) and one that ended.
+class NewsPanelTest : public Testing::NewsManagerTest {
+ protected:
+  NewsPanelTest() {
+    Engine::Application::Reset();
+    PublishPicture("a.png", "PNG-a");
+    PublishPicture("c.png", "PNG-c");
+    Publish(R"({"items":[
+      {"id":"1","imagePath":"a.png","description":"Kamar baru dibuka!","url":"https://example.com/kamar"},
+      {"id":"2","imagePath":"missing.png","description":"Tanpa gambar","url":"https://example.com/b"},
+      {"id":"3","imagePath":"c.png","description":"Tanpa tautan"},
+      {"id":"4","imagePath":"c.png","description":"Sudah lewat","endDate":"31/12/2025"}]})");
+  }
+
+  NewsManager& ReadyNews() {
+    NewsManager& news = Launch(nullptr);
+    EXPECT_TRUE(StepUntil([&] { return news.IsReady(); }));
+    return news;
+  }
+
+  static std::string Path(const std::string& rest) { return std::string(kRoot) + "/Card/" + rest; }
+  static Engine::GameObject* Page(int index) {
+    Engine::GameObject* content = UIDriver::Find(Path("Scroll View/Content"));
+    if (content == nullptr) return nullptr;
+    const auto at = static_cast<std::size_t>(index);
+    return at < content->transform().childCount() ? &content->transform().GetChild(at).gameObject() : nullptr;
+  }
+  /// Runs frames until the strip has come to rest.
+  bool Settle(NewsPanel& panel) { return StepUntil([&] { return !panel.IsSnapping(); }, 5.0); }
+};
+
+TEST_F(NewsPanelTest, ThePopupShowsOnePagePerActiveItemAndPagesWithTheButtons) {
+  NewsManager& news = ReadyNews();
+  news.Show();
+  news.Show();  // one popup, however often
+  ASSERT_TRUE(news.IsActive());
+  NewsPanel* panel = news.Panel();
+  ASSERT_NE(panel, nullptr);
+  StepFrame();
+  EXPECT_EQ(panel->PageCount(), 3u);
+  ASSERT_NE(Page(2), nullptr);
+  EXPECT_EQ(Page(0)->transform().Find("Text")->gameObject().GetComponent<Engine::Text>()->text(), "Kamar baru dibuka!");
+  EXPECT_TRUE(Page(0)->transform().Find("Image")->gameObject().activeSelf());
+  EXPECT_FALSE(Page(1)->transform().Find("Image")->gameObject().activeSelf()) << "no picture, no picture element";
+  EXPECT_FALSE(Page(2)->transform().Find("Read More")->gameObject().activeSelf()) << "no address, no button";
+
+  const float width = Engine::RectTransform::Of(*UIDriver::Find(Path("Scroll View"))).rect().width;
+  struct Press {
+    const char* button;
+    int page;
+  };
+  // At either end the strip glides back to the page it is on.
+  const std::vector<Press> presses = {{"Next", 1}, {"Next", 2}, {"Next", 2}, {"Prev", 1}, {"Prev", 0}, {"Prev", 0}};
+  for (const Press& press : presses) {
+    SCOPED_TRACE(std::string(press.button) + " to " + std::to_string(press.page));
+    ASSERT_TRUE(UIDriver::Click(Path(press.button)));
+    EXPECT_EQ(panel->CurrentPage(), press.page);
+    ASSERT_TRUE(Settle(*panel));
+    EXPECT_FLOAT_EQ(panel->ContentX(), -width * static_cast<float>(press.page)) << "placed exactly at rest";
+  }
+
+  ASSERT_TRUE(UIDriver::Click(Path("Next")));
+  ASSERT_TRUE(Settle(*panel));
+  ASSERT_TRUE(UIDriver::Click(Page(1)->transform().Find("Read More")->gameObject()));
+  EXPECT_EQ(Engine::Application::OpenedURLs(), (std::vector<std::string>{"https://example.com/b"}));
+
+  ASSERT_TRUE(UIDriver::Click(Path("Close")));
+  StepFrame();
+  EXPECT_FALSE(news.IsActive());
+  EXPECT_EQ(UIDriver::Find(kRoot), nullptr);
+  // A fresh popup from the same header starts on its first page.
+  news.Show();
+  StepFrame();
+  ASSERT_NE(news.Panel(), nullptr);
+  EXPECT_EQ(news.Panel()->CurrentPage(), 0);
+  EXPECT_EQ(news.Panel()->PageCount(), 3u);
+}
+
+TEST_F(NewsPanelTest, ASwipeMovesTheIndicatorWithTheFingerAndSnapsToTheNearestPage) {
+  NewsManager& news = ReadyNews();
+  news.Show();
+  StepFrame();
+  NewsPanel& panel = *news.Panel();
+  Engine::GameObject& strip = *UIDriver::Find(Path("Scroll View"));
+  const Engine::Vector2 centre = *UIDriver::ScreenCenter(strip);
+  const float screenWidth = Engine::RectTransform::Of(strip).rect().width;  // the canvas is at scale 1 here
+  std::vector<int> pagesDuringDrag;
+  runtime().StartRoutine(UIDriver::Drag(centre, {centre.x - screenWidth * 0.7f, centre.y}, 10));
+  for (int frame = 0; frame < 11; ++frame) {
+    StepFrame();
+    pagesDuringDrag.push_back(panel.CurrentPage());
+  }
+  EXPECT_EQ(pagesDuringDrag.front(), 0);
+  EXPECT_EQ(pagesDuringDrag.back(), 1) << "the indicator follows before the finger lifts";
+  StepFrame();
+  EXPECT_TRUE(panel.IsSnapping());
+  ASSERT_TRUE(Settle(panel));
+  EXPECT_FLOAT_EQ(panel.ContentX(), -screenWidth);
+  auto* dot = UIDriver::Find(Path("Page Indicators"))->transform().GetChild(1).gameObject().GetComponent<Engine::Toggle>();
+  EXPECT_TRUE(dot->isOn());
+}
+
+TEST_F(NewsPanelTest, HideForTodayKeepsTheAutomaticShowAwayUntilThePlayersMidnight) {
+  WriteSettings("News/NewsConfig", R"({"isAutoShownOnStart":true})");
+  // 23:30 local on 1 January: the first launch shows by itself.
+  clock_.ShiftUtc(16 * kHour + kHour / 2);
+  NewsManager& first = ReadyNews();
+  ASSERT_TRUE(first.IsActive());
+  StepFrame();
+  auto* toggle = UIDriver::Find(Path("Hide Today"))->GetComponent<Engine::Toggle>();
+  EXPECT_FALSE(toggle->isOn());
+  ASSERT_TRUE(UIDriver::Click(Path("Hide Today")));
+  EXPECT_TRUE(first.PanelStatus()->IsNeverShowToday);
+  ASSERT_TRUE(UIDriver::Click(Path("Close")));
+  StepFrame();
+
+  struct Launch {
+    std::int64_t shift;  // from the launch before
+    bool shown;
+  };
+  const std::vector<Launch> launches = {
+      {20 * 60000, false},  // 23:50 local
+      {20 * 60000, true},   // 00:10 local on 2 January, the same UTC day
+  };
+  for (const Launch& launch : launches) {
+    clock_.ShiftUtc(launch.shift);
+    Engine::PlayerPrefs::Close();
+    NewsManager& news = ReadyNews();
+    EXPECT_EQ(news.IsActive(), launch.shown);
+    if (news.IsActive()) {
+      StepFrame();
+      EXPECT_FALSE(news.PanelStatus()->IsNeverShowToday) << "the earlier day's choice is cleared";
+      EXPECT_FALSE(UIDriver::Find(Path("Hide Today"))->GetComponent<Engine::Toggle>()->isOn());
+    }
+  }
+}
+
+TEST_F(NewsPanelTest, ThePopupIsDrawnOverADimmedScreenWithThePictureOfTheCurrentPage) {
+  NewsManager& news = ReadyNews();
+  news.Show();
+  StepFrame();
+  Engine::OffscreenCapture capture;
+  const Engine::Vector2 picture = *UIDriver::ScreenCenter(Page(0)->transform().Find("Image")->gameObject());
+  struct Probe {
+    const char* name;
+    Engine::Vector2 at;
+    std::array<int, 3> rgb;
+  };
+  // The picture element's colour, the card and the strip from the template; the overlay is
+  // black at 70 % over the cleared screen.
+  const std::vector<Probe> probes = {
+      {"picture", picture, {92, 158, 199}},
+      {"card", *UIDriver::ScreenCenter(*UIDriver::Find(Path("Title"))) + Engine::Vector2{-280.0f, 0.0f}, {247, 237, 217}},
+  };
+  const Engine::CapturedImage first = capture.Capture(720, 1280);
+  ASSERT_FALSE(first.empty());
+  if (const char* shot = std::getenv("PYREL_NEWS_CAPTURE")) capture.CaptureToPng(720, 1280, shot);
+  for (const Probe& probe : probes) {
+    SCOPED_TRACE(probe.name);
+    const auto pixel = first.PixelAtScreen(probe.at.x, probe.at.y);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(pixel[static_cast<std::size_t>(c)], probe.rgb[static_cast<std::size_t>(c)], 3);
+  }
+  const auto corner = first.PixelAtScreen(8.0f, 8.0f);
+  EXPECT_LT(corner[0] + corner[1] + corner[2], 3 * 80) << "the screen behind is dimmed";
+
+  // The next page has no picture: the strip shows through where the first page's was.
+  ASSERT_TRUE(UIDriver::Click(Path("Next")));
+  ASSERT_TRUE(Settle(*news.Panel()));
+  const auto after = capture.Capture(720, 1280).PixelAtScreen(picture.x, picture.y);
+  const std::array<int, 3> strip = {224, 209, 184};
+  for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(after[c], strip[c], 3);
+}
+
+}  // namespace
