@@ -14,6 +14,9 @@
 #include "Sdk/AdNetwork/BannerView.h"
 #include "Sdk/AdNetwork/InterstitialAd.h"
 #include "Sdk/AdNetwork/RewardedAd.h"
+#include "Sdk/AdNetwork/TestAdOverlay.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/UIDriver.h"
 
 namespace {
 
@@ -204,6 +207,42 @@ TEST_F(AdvertisementShowTest, SwitchingToSimulationReportsTheSimulatedAvailabili
   Video().SimulateLoadFailed("No fill");  // the network keeps loading silently
   StepFrame();
   EXPECT_EQ(reports_.back(), (std::pair<AdType, bool>{AdType::VideoRewarded, true}));
+}
+
+TEST_F(AdvertisementShowTest, TheTestAdsAreDrawnInTheWindowAndTheirCloseControlEndsTheShow) {
+  using Sdk::AdNetwork::TestAdOverlay;
+  InitWithEverythingLoaded();
+  EXPECT_EQ(TestAdOverlay::Current(), nullptr) << "a loaded banner waits hidden, so nothing is drawn";
+
+  Ads().ShowBannerAds(AdBannerPosition::Top);
+  ASSERT_NE(TestAdOverlay::Current(), nullptr);
+  EXPECT_TRUE(TestAdOverlay::Current()->IsBannerShown());
+  const Engine::GameObject* label = Engine::UIDriver::Find("TestAdOverlay/Test Banner/Label");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<Engine::Text>()->text(), "Test Ad  ");
+  Ads().HideBanner();
+  EXPECT_FALSE(TestAdOverlay::Current()->IsBannerShown());
+
+  struct Case {
+    const char* name;
+    double watchSeconds;
+    int successes;
+  };
+  for (const Case& c : {Case{"closed at once", 1.0, 0}, Case{"watched", 6.0, 1}}) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Ads().IsAdAvailable(AdType::VideoRewarded));
+    Outcome outcome;
+    ShowVideo(outcome);
+    EXPECT_TRUE(TestAdOverlay::Current()->IsFullScreenShown());
+    StepSeconds(c.watchSeconds);
+    ASSERT_TRUE(Engine::UIDriver::Click("TestAdOverlay/Test Full Screen Ad/Close Button"));
+    StepFrames(4);
+    EXPECT_FALSE(TestAdOverlay::Current()->IsFullScreenShown());
+    EXPECT_EQ(outcome.successes, c.successes);
+    EXPECT_EQ(outcome.failures, 1 - c.successes);
+    Video().SimulateLoaded();
+    StepFrame();
+  }
 }
 
 TEST_F(AdvertisementShowTest, TheConsentTheRequestsCarryIsThePlayersRecordedAnswer) {
