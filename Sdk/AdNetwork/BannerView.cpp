@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Sdk/AdNetwork/TestAdOverlay.h"
+
 namespace Sdk::AdNetwork {
 
 namespace {
@@ -16,7 +18,25 @@ BannerView::BannerView(std::string adUnitId, AdSize size, AdPosition position)
   Live().push_back(this);
 }
 
-BannerView::~BannerView() { std::erase(Live(), this); }
+BannerView::~BannerView() {
+  std::erase(Live(), this);
+  TestAdOverlay::Sync();
+}
+
+void BannerView::Show() {
+  visible_ = true;
+  TestAdOverlay::Sync();
+}
+
+void BannerView::Hide() {
+  visible_ = false;
+  TestAdOverlay::Sync();
+}
+
+void BannerView::SetPosition(AdPosition position) {
+  position_ = position;
+  TestAdOverlay::Sync();
+}
 
 const std::vector<BannerView*>& BannerView::Instances() { return Live(); }
 
@@ -30,6 +50,7 @@ void BannerView::SimulateLoaded() {
   loading_ = false;
   visible_ = true;
   if (OnAdLoaded) OnAdLoaded();
+  TestAdOverlay::Sync();
 }
 
 void BannerView::SimulateLoadFailed(const std::string& message) {
@@ -40,6 +61,7 @@ void BannerView::SimulateLoadFailed(const std::string& message) {
 void BannerView::SimulateClosed() {
   visible_ = false;
   if (OnAdClosed) OnAdClosed();
+  TestAdOverlay::Sync();
 }
 
 }  // namespace Sdk::AdNetwork

@@ -19,9 +19,9 @@ class BannerView {
   BannerView& operator=(const BannerView&) = delete;
 
   void LoadAd(const AdRequest& request);
-  void Show() { visible_ = true; }
-  void Hide() { visible_ = false; }
-  void SetPosition(AdPosition position) { position_ = position; }
+  void Show();
+  void Hide();
+  void SetPosition(AdPosition position);
 
   std::function<void()> OnAdLoaded;
   std::function<void(const std::string& message)> OnAdFailedToLoad;

@@ -1,5 +1,7 @@
 #include "Sdk/AdNetwork/FullScreenAd.h"
 
+#include "Sdk/AdNetwork/TestAdOverlay.h"
+
 namespace Sdk::AdNetwork {
 
 void FullScreenAd::LoadAd(const AdRequest& request) {
@@ -14,6 +16,7 @@ void FullScreenAd::Show() {
   showing_ = true;
   ++showCount_;
   if (OnAdOpening) OnAdOpening();
+  TestAdOverlay::Sync();
 }
 
 void FullScreenAd::SimulateLoaded() {
@@ -35,6 +38,7 @@ void FullScreenAd::SimulateClicked() {
 void FullScreenAd::SimulateClosed() {
   showing_ = false;
   if (OnAdClosed) OnAdClosed();
+  TestAdOverlay::Sync();
 }
 
 }  // namespace Sdk::AdNetwork

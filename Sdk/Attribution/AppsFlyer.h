@@ -17,6 +17,14 @@ struct EventRecord {
   bool afterStart = false;
 };
 
+struct PurchaseValidationRecord {
+  /// Public key, signature, purchase data, price and currency, in that order.
+  std::vector<std::string> texts;
+  std::vector<std::pair<std::string, std::string>> additionalParameters;
+  /// The scene component that would receive the SDK's answer; none when not given.
+  const void* receiver = nullptr;
+};
+
 class AppsFlyer {
  public:
   AppsFlyer() = delete;
@@ -24,6 +32,11 @@ class AppsFlyer {
   static void InitSDK(const std::string& devKey, const std::string& appId);
   static void StartSDK();
   static void SendEvent(const std::string& name, const EventValues& values);
+  /// The Android purchase validation; recorded, never answered on the desktop.
+  static void ValidateAndSendInAppPurchase(const std::string& publicKey, const std::string& signature,
+                                           const std::string& purchaseData, const std::string& price,
+                                           const std::string& currency, const EventValues& additionalParameters,
+                                           const void* receiver);
 
   static int InitCount();
   static int StartCount();
@@ -31,6 +44,7 @@ class AppsFlyer {
   static const std::string& AppId();
   static bool IsStarted();
   static const std::vector<EventRecord>& Events();
+  static const std::vector<PurchaseValidationRecord>& Validations();
   static void Reset();
 };
 

@@ -1,13 +1,28 @@
 #include "Sdk/EngineServices/Analytics.h"
 
+#include <type_traits>
+
+#include "Engine/Core/Clock.h"
+#include "Sdk/Common/EventJournal.h"
+
 namespace Sdk::EngineServices {
 
 namespace {
+void Journal(const std::string& name, const std::optional<EventData>& data) {
+  nlohmann::ordered_json line = {{"time", Engine::DeviceClock::UtcNowMilliseconds()}, {"event", name}};
+  if (data) {
+    nlohmann::ordered_json& params = line["data"] = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : *data) std::visit([&](const auto& v) { params[key] = v; }, value);
+  }
+  Common::EventJournal::Append("EngineServices", line);
+}
+
 struct Record {
   bool enabled = false;
   bool deviceStats = false;
   bool performanceReporting = false;
   std::vector<CustomEventRecord> events;
+  std::vector<TransactionRecord> transactions;
 };
 Record& TheRecord() {
   static Record record;
@@ -25,12 +40,25 @@ bool Analytics::PerformanceReportingEnabled() { return TheRecord().performanceRe
 void Analytics::CustomEvent(const std::string& name) {
   if (!TheRecord().enabled) return;
   TheRecord().events.push_back({name, std::nullopt});
+  Journal(name, std::nullopt);
 }
 
 void Analytics::CustomEvent(const std::string& name, const EventData& data) {
   if (!TheRecord().enabled) return;
   TheRecord().events.push_back({name, data});
+  Journal(name, data);
 }
+
+void Analytics::Transaction(const std::string& productId, const std::string& amount, const std::string& currency) {
+  if (!TheRecord().enabled) return;
+  TheRecord().transactions.push_back({productId, amount, currency});
+  Common::EventJournal::Append("EngineServices", {{"time", Engine::DeviceClock::UtcNowMilliseconds()},
+                                                   {"transaction", productId},
+                                                   {"amount", amount},
+                                                   {"currency", currency}});
+}
+
+const std::vector<TransactionRecord>& Analytics::Transactions() { return TheRecord().transactions; }
 
 const std::vector<CustomEventRecord>& Analytics::Events() { return TheRecord().events; }
 

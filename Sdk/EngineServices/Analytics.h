@@ -22,6 +22,13 @@ struct CustomEventRecord {
   std::optional<EventData> data;
 };
 
+struct TransactionRecord {
+  std::string productId;
+  /// The amount as decimal text, as the service's decimal takes it.
+  std::string amount;
+  std::string currency;
+};
+
 class Analytics {
  public:
   Analytics() = delete;
@@ -37,7 +44,11 @@ class Analytics {
   static void CustomEvent(const std::string& name);
   static void CustomEvent(const std::string& name, const EventData& data);
 
+  /// A store purchase; dropped while the service is not enabled.
+  static void Transaction(const std::string& productId, const std::string& amount, const std::string& currency);
+
   static const std::vector<CustomEventRecord>& Events();
+  static const std::vector<TransactionRecord>& Transactions();
   /// The recorded events called `name`, oldest first.
   static std::vector<CustomEventRecord> EventsNamed(const std::string& name);
   static void Reset();

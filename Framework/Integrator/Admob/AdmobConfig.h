@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Framework/Integrator/Admob/EnvironmentConfig.h"
 
@@ -14,6 +16,9 @@ struct AdmobConfig {
   EnvironmentConfig android;
   /// Carried for the other platform; never chosen here.
   EnvironmentConfig ios;
+  /// Devices (the network's hash of their id) that are always served test ads; registered only
+  /// by Development builds, so that no shipped build can be told it is a test device.
+  std::vector<std::string> testDeviceIds;
 
   /// Read anew on every call (the project's copy, else the framework's); none when both are missing.
   static std::optional<AdmobConfig> GetInstance();
@@ -24,6 +29,7 @@ struct AdmobConfig {
   void Reflect(V& v) {
     v("android", android);
     v("ios", ios);
+    v("testDeviceIds", testDeviceIds);
   }
 };
 

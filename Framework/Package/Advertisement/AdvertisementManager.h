@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
+#include "Framework/Package/Advertisement/AdBannerPosition.h"
 #include "Framework/Package/Advertisement/AdCallbacks.h"
 #include "Framework/Package/Advertisement/AdType.h"
 #include "Framework/Package/Advertisement/Config/AdvertisementConfig.h"
@@ -37,17 +39,48 @@ class AdvertisementManager : public Core::BaseManager<AdvertisementManager> {
 
   /// Whether the active adapter has an ad of `type` loaded and able to show now; false before Init.
   bool IsAdAvailable(AdType type) const;
+  /// Asks the active adapter to load an ad of `type` unless one is loaded.
+  void RequestAd(AdType type);
+  /// Shows the loaded banner at `position` and reports it unavailable; refused (logged) when no
+  /// banner is loaded or ads are removed.
+  void ShowBannerAds(AdBannerPosition position);
+  void HideBanner();
+  /// Shows a loaded interstitial; one frame after it closed, `onSuccess(isClicked)` when it
+  /// opened, otherwise `onFailure`. Refused with `onFailure` at once when none is loaded or ads
+  /// are removed.
+  void ShowInterstitialAds(OnAdSuccess onSuccess, OnAdFailed onFailure);
   /// Shows a loaded rewarded video and marks it unavailable. One frame after the video has
   /// closed, `onSuccess(isClicked)` when its reward was earned, otherwise `onFailed`; a new video
   /// is then requested. Without a loaded video, `onFailed` at once. Either may be empty.
   void ShowRewardedVideoAds(OnAdSuccess onSuccess, OnAdFailed onFailed);
 
+  /// Sets and saves the remove-ads flag; true hides the banner at once and refuses every later
+  /// banner and interstitial; false requests them again.
+  void RemoveAd(bool value);
+  /// The persisted remove-ads flag; false before Init.
+  bool IsAdRemoved() const;
+  /// Makes the simulated (true) or the network's (false) adapter the active one, and reports the
+  /// availability of every type of the newly active one.
+  void EnableSimulationMode(bool isEnable);
+  /// Nothing on this platform.
+  void RequestIOSATTPermission() {}
+
+  /// Whether the player agreed to personalised ads, as recorded (false until recorded).
+  static bool HasAdConsent();
+  /// Records the player's answer; the next ad request carries it.
+  static void SetAdConsent(bool consent);
+
+  /// Raised with the type and availability on every report of the active adapter, and for every
+  /// type when the active adapter is chosen.
+  Engine::Event<AdType, bool> OnAdAvailabilityChanged;
+
   /// The counters and remove-ads flag; null before Init.
   const AdvertisementProgress* Progress() const { return _progress.get(); }
 
  private:
-  void EnableSimulationMode(bool isEnable);
   void SetAdAvailable(AdType type, bool val);
+  /// Logs and answers false before Init.
+  bool RequireInit(const char* operation) const;
   const Config::AdvertisementConfig& LoadConfig();
 
   std::unique_ptr<Implementor::AdvertisementImplementor> _simulated;

@@ -21,6 +21,12 @@ void AdvertisementProgress::AddCount(AdType type) {
   UpdateUserProperties();
 }
 
+void AdvertisementProgress::RemoveAd(bool value) {
+  isAdRemoved = value;
+  Save();
+  UpdateUserProperties();
+}
+
 bool AdvertisementProgress::ShouldInitializeAd(AdType type) const {
   return type == AdType::VideoRewarded || !isAdRemoved;
 }

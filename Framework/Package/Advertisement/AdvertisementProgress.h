@@ -31,6 +31,8 @@ class AdvertisementProgress : public Core::Progress<AdvertisementProgress> {
 
   /// Counts one shown ad of `type`, saves, and pushes the user properties.
   void AddCount(AdType type);
+  /// Sets and saves the remove-ads flag, then pushes the user properties.
+  void RemoveAd(bool value);
   /// Rewarded videos always run; banners and interstitials only while ads are not removed.
   bool ShouldInitializeAd(AdType type) const;
   /// "qvr.bannerAdShown", "qvr.interstitialAdShown", "qvr.videoAdWatched" and "qvr.adRemoved"

@@ -49,6 +49,11 @@ void AdvertisementTracker::TrackAdCount(AdType type) {
   Core::QVR::Analytic().TrackEvent(CreateEventName(type, "count"), GetPayloadAds());
 }
 
+void AdvertisementTracker::TrackRemoveAd() {
+  if (!Enabled() || !Core::QVR::Analytic().IsDefaultEvent()) return;
+  Core::QVR::Analytic().TrackEvent(std::string(TRACK_EVENT) + "removeAd", GetPayloadAds());
+}
+
 std::string AdvertisementTracker::CreateEventName(AdType type, const std::string& additionalName) {
   return std::string(TRACK_EVENT) + StringFormat::ToText(type) + "." + additionalName;
 }

@@ -24,6 +24,8 @@ class AdvertisementTracker {
   void TrackAdProcess(AdType type, AdProcess process, const std::string& message);
   /// "qvr.ads.<type>.count" with the counters, in the Default format.
   void TrackAdCount(AdType type);
+  /// "qvr.ads.removeAd" with the counters, in the Default format.
+  void TrackRemoveAd();
 
   static std::string CreateEventName(AdType type, const std::string& additionalName);
   static Analytic::EventPayload GetPayloadAdProcess(AdProcess process);

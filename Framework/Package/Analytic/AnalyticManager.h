@@ -14,16 +14,16 @@
 #include "Framework/Package/Analytic/Config/AnalyticConfig.h"
 #include "Framework/Package/Analytic/EventPayload.h"
 #include "Framework/Package/Analytic/IPayloadProvider.h"
+#include "Framework/Package/Analytic/Implementor/AnalyticImplementor.h"
 #include "Framework/Package/Analytic/Implementor/Vendor.h"
 #include "Framework/Package/Analytic/UserProperties.h"
 #include "Framework/Package/Core/BaseManager.h"
 
 namespace Halvex::Framework::Analytic {
 
-namespace Implementor {
-class AnalyticImplementor;
-}
 class AnalyticProgress;
+class AnalyticSession;
+class AnalyticTracker;
 class AnalyticUpdater;
 
 class AnalyticManager : public Core::BaseManager<AnalyticManager> {
@@ -42,8 +42,27 @@ class AnalyticManager : public Core::BaseManager<AnalyticManager> {
   void TrackEvent(const std::string& eventName, EventPayload* eventPayload = nullptr);
   void TrackEvent(const std::string& eventName, EventPayload& eventPayload) { TrackEvent(eventName, &eventPayload); }
   void TrackEvent(const std::string& eventName, EventPayload&& eventPayload) { TrackEvent(eventName, &eventPayload); }
+  /// To one vendor: nothing at all (not even the providers) when it is not kept.
+  void TrackEvent(const std::string& eventName, EventPayload* eventPayload, Implementor::Vendor vendor);
+  /// A single-value event; no provider runs.
+  void TrackEvent(const std::string& eventName, float eventValue);
+  void TrackEvent(const std::string& eventName, float eventValue, Implementor::Vendor vendor);
   /// Every kept vendor gets the properties; no provider runs.
   void TrackUserProperties(const UserProperties& userProperty);
+  void TrackUserProperties(const UserProperties& userProperty, Implementor::Vendor vendor);
+  /// To the record's own vendor, when kept.
+  void SendVendorEvent(const Item::VendorParam& eventValue);
+  /// "qvr.virtualItem" with the item's payload, then the item record; Default format only.
+  void TrackVirtualItem(const Item::VirtualItem& virtualItem);
+  void TrackVirtualItem(const Item::VirtualItem& virtualItem, Implementor::Vendor vendor);
+  /// "qvr.iap" with the item's payload, then the purchase record; both formats.
+  void TrackInAppPurchase(const Item::InAppPurchaseItem& iapItem);
+  void TrackInAppPurchase(const Item::InAppPurchaseItem& iapItem, Implementor::Vendor vendor);
+  void TrackCurrencyFlow(const Item::CurrencyFlowItem& currencyFlowItem);
+  void TrackCurrencyFlow(const Item::CurrencyFlowItem& currencyFlowItem, Implementor::Vendor vendor);
+  void SetPlayerId(const std::string& playerId);
+  /// Every kept vendor whose settings launch it automatically, in vendor order.
+  void Launch(const Implementor::LaunchParam& launchParam);
 
   /// The framework's own events use the Default names.
   bool IsDefaultEvent() const;
@@ -57,6 +76,8 @@ class AnalyticManager : public Core::BaseManager<AnalyticManager> {
 
  private:
   const Config::AnalyticConfig& LoadConfig();
+  /// The adapter of `vendor` when it receives events; null otherwise.
+  Implementor::AnalyticImplementor* Find(Implementor::Vendor vendor);
 
   bool _isInitialized = false;
   /// The vendors that receive events, in ascending vendor order.
@@ -68,6 +89,8 @@ class AnalyticManager : public Core::BaseManager<AnalyticManager> {
   AnalyticPayload _payload;
   std::unique_ptr<AnalyticProgress> _progress;
   Engine::Ref<AnalyticUpdater> _updater;
+  std::unique_ptr<AnalyticSession> _session;
+  std::unique_ptr<AnalyticTracker> _tracker;
 };
 
 }  // namespace Halvex::Framework::Analytic

@@ -35,6 +35,19 @@ class AnalyticProgress : public Core::Progress<AnalyticProgress>, public IPayloa
   /// Whole days from the install to the device's now, truncated toward zero.
   int DaySinceInstall() const;
 
+  /// On the first play ever: both versions take the build version and the install time is now.
+  /// Nothing is saved here.
+  bool CheckFirstPlay();
+  /// The build version differs from the latest session's: it is taken.
+  bool CheckUpdateVersion();
+  /// Count + 1, current duration 0, last play now; saves, then pushes the user properties.
+  void StartSession();
+  /// With the default events on: "qvr.deviceID", "qvr.installVersion" (Default format only),
+  /// "qvr.daySinceInstall", "qvr.sessionCount" and "qvr.totalSessionDuration".
+  void UpdateUserProperties();
+  /// Adds to the total and the current session's play time.
+  void AddSessionDuration(std::int64_t miliseconds, bool shouldSave);
+
   /// With the default events on and the Default format: "daySinceInstall", "sessionCount",
   /// "totalSessionDuration", "currentSessionDuration" and "currentVersion"; nothing otherwise.
   void PopulatePayload(EventPayload& payload) override;

@@ -3,6 +3,7 @@
 
 #include "Framework/Package/Advertisement/Config/AdmobAdConfig.h"
 #include "Framework/Package/Advertisement/Config/EnableConfig.h"
+#include "Framework/Package/Advertisement/Config/IronSourceAdConfig.h"
 #include "Framework/Package/Advertisement/Config/SimulationConfig.h"
 #include "Framework/Package/Advertisement/Vendor.h"
 #include "Framework/Package/Core/SettingsAsset.h"
@@ -22,6 +23,7 @@ struct AdvertisementConfig {
   /// Which network adapter is built.
   Vendor vendorUsed = Vendor::Admob;
   AdmobAdConfig admobConfig;
+  IronSourceAdConfig ironSourceConfig;
 
   static const AdvertisementConfig* Instance() { return Core::SettingsAsset<AdvertisementConfig>::Instance(); }
 
@@ -31,6 +33,7 @@ struct AdvertisementConfig {
     v("general", general);
     v("vendorUsed", vendorUsed);
     v("admobConfig", admobConfig);
+    v("ironSourceConfig", ironSourceConfig);
   }
 };
 

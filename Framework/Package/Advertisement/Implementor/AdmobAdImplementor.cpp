@@ -6,6 +6,7 @@
 
 #include "Engine/Core/MainThreadQueue.h"
 #include "Framework/Integrator/Admob/AdmobIntegrator.h"
+#include "Framework/Package/Advertisement/AdvertisementManager.h"
 #include "Sdk/AdNetwork/BannerView.h"
 #include "Sdk/AdNetwork/InterstitialAd.h"
 #include "Sdk/AdNetwork/RewardedAd.h"
@@ -36,7 +37,9 @@ void AdmobAdImplementor::ProcessAdEvent(AdType type, AdProcess process, const st
 void AdmobAdImplementor::InitSDK() { Integrator::Admob::AdmobIntegrator::Instance().Init(); }
 
 Sdk::AdNetwork::AdRequest AdmobAdImplementor::GetAdRequest() {
-  return Sdk::AdNetwork::AdRequest::Builder().AddExtra("consent", "true").Build();
+  return Sdk::AdNetwork::AdRequest::Builder()
+      .AddExtra("consent", AdvertisementManager::HasAdConsent() ? "true" : "false")
+      .Build();
 }
 
 Sdk::AdNetwork::AdSize AdmobAdImplementor::BannerSizeToUse() const {

@@ -31,7 +31,7 @@ class AdmobAdImplementor final : public AdvertisementImplementor {
   void RequestAd(AdType type) override;
   bool IsAdAvailable(AdType type) const override;
 
-  /// A new request with the consent extra.
+  /// A new request whose "consent" extra is the player's recorded answer.
   static Sdk::AdNetwork::AdRequest GetAdRequest();
 
  private:

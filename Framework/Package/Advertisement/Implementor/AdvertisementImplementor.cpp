@@ -49,12 +49,35 @@ void AdvertisementImplementor::SetUpBanner(int width, int height) {
   if (width > 0 && height > 0) bannerSize = AdBannerSize(width, height);
 }
 
+void AdvertisementImplementor::ShowBannerAd(AdBannerPosition position) {
+  bannerPosition = position;
+  ShowAd(AdType::Banner);
+  SetAdAvailability(AdType::Banner, false);
+}
+
+void AdvertisementImplementor::HideBannerAd() { HideAd(AdType::Banner); }
+
+void AdvertisementImplementor::WatchShow(AdType type, int show, float seconds) {
+  Core::GeneralCoroutine::WaitForSeconds(
+      seconds,
+      [this, type, show] {
+        const bool interstitial = type == AdType::Interstitial;
+        const int current = interstitial ? _interstitialShow : _videoRewardedShow;
+        const bool showing = interstitial ? _isInterstitialShowing : _isVideoRewardedShowing;
+        if (current != show || !showing) return;
+        Log(Core::StringFormat::ToText(type) + " show did not end in time; it ends now");
+        FinishShow(type);
+      },
+      true);
+}
+
 void AdvertisementImplementor::ShowInterstitialAd(OnAdSuccess onFinished, OnAdFailed onFailure) {
   _onInterstitialFinished = std::move(onFinished);
   _onInterstitialFailure = std::move(onFailure);
   _isInterstitialClicked = false;
   _isInterstitialSuccess = false;
   _isInterstitialShowing = true;
+  WatchShow(AdType::Interstitial, ++_interstitialShow, SHOW_OPEN_SECONDS);
   ShowAd(AdType::Interstitial);
   SetAdAvailability(AdType::Interstitial, false);
 }
@@ -65,6 +88,7 @@ void AdvertisementImplementor::ShowRewardedVideoAd(OnAdSuccess onFinished, OnAdF
   _isVideoRewardedClicked = false;
   _isVideoRewardedSuccess = false;
   _isVideoRewardedShowing = true;
+  WatchShow(AdType::VideoRewarded, ++_videoRewardedShow, SHOW_OPEN_SECONDS);
   ShowAd(AdType::VideoRewarded);
   SetAdAvailability(AdType::VideoRewarded, false);
 }
@@ -86,6 +110,11 @@ void AdvertisementImplementor::ProcessAdEvent(AdType type, AdProcess process, co
     case AdProcess::Shown:
       if (type == AdType::Banner) CountAd(type);
       if (type == AdType::Interstitial) _isInterstitialSuccess = true;
+      // Open now: it has its full length to close.
+      if (type == AdType::Interstitial && _isInterstitialShowing)
+        WatchShow(type, ++_interstitialShow, SHOW_CLOSE_SECONDS);
+      if (type == AdType::VideoRewarded && _isVideoRewardedShowing)
+        WatchShow(type, ++_videoRewardedShow, SHOW_CLOSE_SECONDS);
       break;
     case AdProcess::Clicked:
       if (type == AdType::Interstitial) _isInterstitialClicked = true;

@@ -6,7 +6,10 @@
 //
 // A show ends with its source's Closed step; one frame later the finish rule runs once for that
 // show: an interstitial succeeds when it opened or was clicked, a rewarded video only when its
-// reward was earned (a click alone is tracked but grants nothing).
+// reward was earned (a click alone is tracked but grants nothing). A show whose source never
+// opens it within SHOW_OPEN_SECONDS, or never closes it within SHOW_CLOSE_SECONDS of opening,
+// ends there as its source last left it (a failure unless it already succeeded), so that the
+// caller always hears back; a report that arrives later is ignored.
 #include <functional>
 #include <string>
 
@@ -28,6 +31,9 @@ class AdvertisementImplementor {
  public:
   using AvailabilityCallback = std::function<void(AdType type, bool isAvailable)>;
 
+  static constexpr float SHOW_OPEN_SECONDS = 10.0f;
+  static constexpr float SHOW_CLOSE_SECONDS = 180.0f;
+
   virtual ~AdvertisementImplementor() = default;
   AdvertisementImplementor(const AdvertisementImplementor&) = delete;
   AdvertisementImplementor& operator=(const AdvertisementImplementor&) = delete;
@@ -38,6 +44,9 @@ class AdvertisementImplementor {
   void SetAdAvailabilityCallback(AvailabilityCallback onAdsAvailableCallback);
   /// A size is kept only when both sides are positive.
   void SetUpBanner(int width, int height);
+  /// `bannerPosition` := position, shows the banner and reports it unavailable.
+  void ShowBannerAd(AdBannerPosition position);
+  void HideBannerAd();
   void ShowInterstitialAd(OnAdSuccess onFinished, OnAdFailed onFailure);
   void ShowRewardedVideoAd(OnAdSuccess onFinished, OnAdFailed onFailure);
 
@@ -67,6 +76,8 @@ class AdvertisementImplementor {
   void AutoReloadAd(AdType type, bool useDelay);
   void CountAd(AdType type);
   void FinishShow(AdType type);
+  /// Ends show number `show` of `type` unless it already ended or another show began.
+  void WatchShow(AdType type, int show, float seconds);
   void CompleteShow(AdType type, bool succeeded, bool clicked, const OnAdSuccess& onFinished,
                     const OnAdFailed& onFailure);
 
@@ -82,6 +93,9 @@ class AdvertisementImplementor {
   // A show in progress; its finish rule runs once, whatever the source reports afterwards.
   bool _isInterstitialShowing = false;
   bool _isVideoRewardedShowing = false;
+  // Numbers the shows, so that a time limit applies only to the show it was set for.
+  int _interstitialShow = 0;
+  int _videoRewardedShow = 0;
 };
 
 }  // namespace Halvex::Framework::Advertisement::Implementor

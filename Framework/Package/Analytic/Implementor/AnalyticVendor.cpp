@@ -4,6 +4,8 @@
 #include "Framework/Package/Analytic/Implementor/AppsflyerAnalyticImplementor.h"
 #include "Framework/Package/Analytic/Implementor/DrelkAnalyticImplementor.h"
 #include "Framework/Package/Analytic/Implementor/EngineAnalyticImplementor.h"
+#include "Framework/Package/Analytic/Implementor/FacebookAnalyticImplementor.h"
+#include "Framework/Package/Analytic/Implementor/FirebaseAnalyticImplementor.h"
 #include "Framework/Package/Analytic/Implementor/GameAnalyticImplementor.h"
 
 namespace Halvex::Framework::Analytic::Implementor {
@@ -28,8 +30,8 @@ std::unique_ptr<AnalyticImplementor> AnalyticVendor::GetVendorImplementor(Vendor
     case Vendor::Drelk: return std::make_unique<DrelkAnalyticImplementor>();
     case Vendor::GameAnalytic: return std::make_unique<GameAnalyticImplementor>();
     case Vendor::Engine: return std::make_unique<EngineAnalyticImplementor>();
-    case Vendor::Facebook:
-    case Vendor::Firebase: return nullptr;
+    case Vendor::Facebook: return std::make_unique<FacebookAnalyticImplementor>();
+    case Vendor::Firebase: return std::make_unique<FirebaseAnalyticImplementor>();
   }
   return nullptr;
 }

@@ -14,8 +14,7 @@ class AnalyticVendor {
 
   /// The vendor's block of `config`; null for a value outside the enumeration.
   static const Config::BaseAnalyticConfig* GetVendorConfig(Vendor vendor, const Config::AnalyticConfig& config);
-  /// A new adapter; null for a value outside the enumeration, and for the mobile back-end and
-  /// social-network vendors, whose integrators are not part of this build.
+  /// A new adapter; null for a value outside the enumeration.
   static std::unique_ptr<AnalyticImplementor> GetVendorImplementor(Vendor vendor);
 };
 

@@ -4,10 +4,6 @@
 namespace Halvex::Framework::Analytic::Implementor {
 
 /// The Drelk vendor is known to the settings but has no SDK here: it receives and sends nothing.
-class DrelkAnalyticImplementor final : public AnalyticImplementor {
- public:
-  void Init(const Config::AnalyticConfig&) override {}
-  void TrackEvent(const std::string&, const EventPayload&) override {}
-};
+class DrelkAnalyticImplementor final : public SilentAnalyticImplementor {};
 
 }  // namespace Halvex::Framework::Analytic::Implementor

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "Framework/Integrator/EngineServices/EngineServicesIntegrator.h"
+#include "Framework/Package/Core/StringFormat.h"
 #include "Sdk/EngineServices/Analytics.h"
 
 namespace Halvex::Framework::Analytic::Implementor {
@@ -30,6 +31,8 @@ Sdk::EngineServices::EventValue ToEventValue(const AnalyticValue& value) {
 
 }  // namespace
 
+EngineAnalyticImplementor::EngineAnalyticImplementor() : payload{{"eventValue", std::int64_t{0}}} {}
+
 void EngineAnalyticImplementor::Init(const Config::AnalyticConfig&) {
   Integrator::EngineServices::EngineServicesIntegrator::Instance().Init();
   Sdk::EngineServices::Analytics::SetEnabled(true);
@@ -37,11 +40,25 @@ void EngineAnalyticImplementor::Init(const Config::AnalyticConfig&) {
   Sdk::EngineServices::Analytics::SetPerformanceReportingEnabled(true);
 }
 
-void EngineAnalyticImplementor::TrackEvent(const std::string& eventName, const EventPayload& eventPayload) {
+void EngineAnalyticImplementor::TrackEvent(const std::string& eventName, const EventPayload* eventPayload) {
+  if (eventPayload == nullptr) {
+    Sdk::EngineServices::Analytics::CustomEvent(eventName);
+    return;
+  }
   Sdk::EngineServices::EventData data;
-  data.reserve(eventPayload.GetData().size());
-  for (const auto& [key, value] : eventPayload.GetData()) data.emplace_back(key, ToEventValue(value));
+  data.reserve(eventPayload->GetData().size());
+  for (const auto& [key, value] : eventPayload->GetData()) data.emplace_back(key, ToEventValue(value));
   Sdk::EngineServices::Analytics::CustomEvent(eventName, data);
+}
+
+void EngineAnalyticImplementor::TrackEvent(const std::string& eventName, float eventValue) {
+  payload.front().second = static_cast<double>(eventValue);
+  Sdk::EngineServices::Analytics::CustomEvent(eventName, payload);
+}
+
+void EngineAnalyticImplementor::TrackInAppPurchase(const Item::InAppPurchaseItem& iapItem) {
+  Sdk::EngineServices::Analytics::Transaction(iapItem.Id.value_or(""), Core::StringFormat::ToText(iapItem.Price),
+                                              iapItem.Currency.value_or(""));
 }
 
 }  // namespace Halvex::Framework::Analytic::Implementor

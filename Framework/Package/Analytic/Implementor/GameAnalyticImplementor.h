@@ -4,10 +4,6 @@
 namespace Halvex::Framework::Analytic::Implementor {
 
 /// GameAnalytics is known to the settings but has no SDK here: it receives and sends nothing.
-class GameAnalyticImplementor final : public AnalyticImplementor {
- public:
-  void Init(const Config::AnalyticConfig&) override {}
-  void TrackEvent(const std::string&, const EventPayload&) override {}
-};
+class GameAnalyticImplementor final : public SilentAnalyticImplementor {};
 
 }  // namespace Halvex::Framework::Analytic::Implementor

@@ -16,15 +16,13 @@ class AdmobIntegratorTest : public Testing::EngineFixture {
   void SetUp() override { MobileAds::Reset(); }
 };
 
-TEST_F(AdmobIntegratorTest, StartsTheNetworkOnceWithTheTestDeviceRegisteredFirst) {
+TEST_F(AdmobIntegratorTest, StartsTheNetworkOnceAndThisBuildRegistersNoTestDevice) {
   AdmobIntegrator::Instance().Init();
   AdmobIntegrator::Instance().Init();
   EXPECT_TRUE(AdmobIntegrator::Instance().IsInitialized());
   EXPECT_EQ(MobileAds::InitializeCount(), 1);
-  ASSERT_EQ(MobileAds::CurrentRequestConfiguration().testDeviceIds.size(), 1u);
-  const std::string& id = MobileAds::CurrentRequestConfiguration().testDeviceIds.front();
-  EXPECT_EQ(id.size(), 32u);
-  EXPECT_EQ(id.find_first_not_of("0123456789ABCDEF"), std::string::npos) << id;
+  EXPECT_TRUE(MobileAds::CurrentRequestConfiguration().testDeviceIds.empty())
+      << "only Development builds may ask for test ads";
   StepFrames(2);  // the network's completion arrives and changes nothing
   EXPECT_EQ(MobileAds::InitializeCount(), 1);
 }

@@ -45,7 +45,7 @@ TEST_F(AdvertisementManagerTest, InitRunsOnceAndRequestsTheFirstVideoOnTheNextFr
 
   StepFrame();
   EXPECT_EQ(Video().LoadCount(), 1);
-  EXPECT_EQ(Video().LastRequest().Extras().at("consent"), "true");
+  EXPECT_EQ(Video().LastRequest().Extras().at("consent"), "false") << "no answer recorded, none claimed";
   EXPECT_FALSE(Ads().IsAdAvailable(AdType::VideoRewarded)) << "requested, not loaded";
 
   Video().SimulateLoaded();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Storage/Resources.h"
 #include "Framework/Package/Analytic/AnalyticManager.h"
 #include "Framework/Package/Analytic/AnalyticProgress.h"
 #include "Framework/Package/Analytic/AnalyticUpdater.h"
@@ -172,14 +173,15 @@ TEST_F(AnalyticManagerTest, TheBigQueryFormatAddsNoRecordKeys) {
   EXPECT_TRUE(OnlyEventData().empty());
 }
 
-TEST_F(AnalyticManagerTest, AVendorWithoutItsIntegratorIsReportedAndSkipped) {
-  WriteSettings("Analytic/AnalyticConfig", R"({"firebaseAnalytic": {"production": {"enableInitialize": true}},
-      "facebookAnalytic": {"production": {"enableInitialize": false}},
-      "appsflyerAnalytic": {"production": {"enableInitialize": false}}})");
+TEST_F(AnalyticManagerTest, WithoutAnySettingsEveryVendorStaysOff) {
+  Engine::Resources::SetRoots({settings_.Path()});
   Analytic().Init();
-  EXPECT_TRUE(log_.Contains("Integrator Not Found. You are using Firebase"));
+  StepFrames(3);
   Analytic().TrackEvent("game.start");
-  EXPECT_EQ(SentEvents(), std::vector<std::string>{"game.start"});
+  EXPECT_TRUE(log_.Contains("every analytics vendor is off"));
+  EXPECT_FALSE(Analytics::Enabled()) << "the engine's service was not even started";
+  EXPECT_TRUE(SentEvents().empty());
+  EXPECT_EQ(Sdk::Attribution::AppsFlyer::InitCount(), 0);
 }
 
 TEST_F(AnalyticManagerTest, TheUpdaterRelaysFramesPausesAndResumes) {

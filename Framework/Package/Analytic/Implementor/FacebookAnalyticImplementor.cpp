@@ -1,0 +1,61 @@
+#include "Framework/Package/Analytic/Implementor/FacebookAnalyticImplementor.h"
+
+#include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include "Framework/Integrator/Facebook/FacebookIntegrator.h"
+#include "Framework/Package/Analytic/Format/FacebookAnalyticFormat.h"
+#include "Sdk/SocialNetwork/AppEvents.h"
+
+namespace Halvex::Framework::Analytic::Implementor {
+
+namespace {
+
+using Integrator::Facebook::FacebookIntegrator;
+using Sdk::SocialNetwork::AppEvents;
+using Sdk::SocialNetwork::AppEventValue;
+
+AppEventValue ToAppEventValue(const AnalyticValue& value) {
+  return std::visit(
+      [&](const auto& v) -> AppEventValue {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
+          return v;
+        } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>) {
+          return static_cast<std::int64_t>(v);
+        } else if constexpr (std::is_floating_point_v<V>) {
+          return static_cast<double>(v);
+        } else {
+          return std::string();
+        }
+      },
+      value.Get());
+}
+
+}  // namespace
+
+void FacebookAnalyticImplementor::Init(const Config::AnalyticConfig&) { FacebookIntegrator::Instance().Init(); }
+
+void FacebookAnalyticImplementor::TrackEvent(const std::string& eventName, const EventPayload* eventPayload) {
+  std::optional<Sdk::SocialNetwork::AppEventParameters> parameters;
+  if (eventPayload != nullptr) {
+    // Copied now: the caller may reuse its payload before a deferred send goes out.
+    parameters.emplace();
+    for (const auto& [key, value] : eventPayload->GetData()) parameters->emplace_back(key, ToAppEventValue(value));
+  }
+  FacebookIntegrator::Instance().CallWhenReady(
+      [name = Format::FacebookAnalyticFormat::FormatEventName(eventName), parameters = std::move(parameters)] {
+        AppEvents::LogAppEvent(name, std::nullopt, parameters);
+      });
+}
+
+void FacebookAnalyticImplementor::TrackEvent(const std::string& eventName, float eventValue) {
+  FacebookIntegrator::Instance().CallWhenReady(
+      [name = Format::FacebookAnalyticFormat::FormatEventName(eventName), eventValue] {
+        AppEvents::LogAppEvent(name, eventValue, std::nullopt);
+      });
+}
+
+}  // namespace Halvex::Framework::Analytic::Implementor

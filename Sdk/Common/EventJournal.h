@@ -1,0 +1,23 @@
+#pragma once
+// What a vendor stand-in would have sent, one JSON object a line, appended to
+// "<data folder>/analytics/<vendor>.jsonl" so that a developer can read it after a run. A line
+// that cannot be written is reported to the log once per file and the event is still recorded
+// in memory by its stand-in.
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Sdk::Common {
+
+class EventJournal {
+ public:
+  EventJournal() = delete;
+
+  /// Appends `line` as one compact JSON line to the vendor's file.
+  static void Append(std::string_view vendor, const nlohmann::ordered_json& line);
+  /// The vendor's file path in the current data folder.
+  static std::string PathOf(std::string_view vendor);
+};
+
+}  // namespace Sdk::Common
