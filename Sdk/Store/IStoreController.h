@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "Sdk/Store/Product.h"
@@ -14,6 +15,9 @@ class IStoreController {
   virtual void InitiatePurchase(Product& product) = 0;
   /// Tells the store a pending purchase was delivered, so that it is not delivered again.
   virtual void ConfirmPendingPurchase(Product& product) = 0;
+  /// Delivers again, through the listener's ProcessPurchase, every paid purchase that was never
+  /// confirmed; then `onComplete` hears whether the store could do it.
+  virtual void RestoreTransactions(std::function<void(bool)> onComplete) = 0;
 };
 
 }  // namespace Sdk::Store

@@ -2,11 +2,19 @@
 
 #include <algorithm>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "Engine/Core/Log.h"
 #include "Engine/Core/MainThreadQueue.h"
+#include "Engine/Core/Reflect.h"
+#include "Engine/Storage/AtomicFile.h"
+#include "Engine/Storage/DataFolder.h"
+#include "Engine/Storage/JsonUtility.h"
 
 namespace Sdk::Store {
 
@@ -24,22 +32,83 @@ struct InitializationFailure {
 
 class DesktopController;
 
+/// A paid purchase the listener kept pending, with the receipt it was paid with.
+struct PendingPurchase {
+  std::string id;
+  std::string transactionID;
+  std::string receipt;
+
+  template <class V>
+  void Reflect(V& v) {
+    v("id", id);
+    v("transactionID", transactionID);
+    v("receipt", receipt);
+  }
+};
+
+/// What the store keeps on disk between runs.
+struct StoredState {
+  int transactionCount = 0;
+  std::vector<PendingPurchase> pending;
+
+  template <class V>
+  void Reflect(V& v) {
+    v("transactionCount", transactionCount);
+    v("pending", pending);
+  }
+};
+
 struct State {
   std::map<std::string, ProductMetadata> listings;
   std::optional<InitializationFailure> initializationFailure;
   std::deque<PurchaseOutcome> outcomes;
   int initializeCount = 0;
-  int transactionCount = 0;
   std::vector<ProductDefinition> configured;
   std::vector<std::string> purchaseRequests;
+  /// Ids of `stored.pending`, for the recorder.
   std::vector<std::string> pending;
   std::vector<std::string> confirmed;
+  StoredState stored;
   std::unique_ptr<DesktopController> controller;
 };
 
 State& TheState() {
   static State state;
   return state;
+}
+
+std::filesystem::path StateFile() {
+  return std::filesystem::path(Engine::DataFolder::Path()) / StoreSimulator::STATE_FILE;
+}
+
+void SyncPendingIds(State& state) {
+  state.pending.clear();
+  for (const PendingPurchase& entry : state.stored.pending) state.pending.push_back(entry.id);
+}
+
+void SaveStored(const State& state) {
+  try {
+    Engine::WriteFileAtomic(StateFile().string(), Engine::JsonUtility::ToJson(state.stored));
+  } catch (const std::exception& error) {
+    Engine::Log::Error(std::string("The desktop store could not keep its purchases: ") + error.what());
+  }
+}
+
+// What an earlier run left: unconfirmed purchases and the transaction counter.
+void LoadStored(State& state) {
+  std::ifstream file(StateFile());
+  if (!file) return;
+  std::stringstream text;
+  text << file.rdbuf();
+  StoredState stored;
+  try {
+    Engine::JsonUtility::FromJsonOverwrite(text.str(), stored);
+  } catch (const std::exception& error) {
+    Engine::Log::Error(std::string("The desktop store's file is unreadable and is ignored: ") + error.what());
+    return;
+  }
+  state.stored = std::move(stored);
+  SyncPendingIds(state);
 }
 
 class DesktopController final : public IStoreController {
@@ -61,11 +130,45 @@ class DesktopController final : public IStoreController {
   void ConfirmPendingPurchase(Product& product) override {
     State& state = TheState();
     state.confirmed.push_back(product.definition.id);
-    const auto pending = std::find(state.pending.begin(), state.pending.end(), product.definition.id);
-    if (pending != state.pending.end()) state.pending.erase(pending);
+    auto& pending = state.stored.pending;
+    const auto entry = std::find_if(pending.begin(), pending.end(),
+                                    [&](const PendingPurchase& p) { return p.id == product.definition.id; });
+    if (entry == pending.end()) return;
+    pending.erase(entry);
+    SyncPendingIds(state);
+    SaveStored(state);
+  }
+
+  void RestoreTransactions(std::function<void(bool)> onComplete) override {
+    Engine::MainThreadQueue::Post([onComplete = std::move(onComplete)] {
+      if (DesktopController* controller = TheState().controller.get()) controller->DeliverPending();
+      if (onComplete) onComplete(true);
+    });
   }
 
   void Answer(const std::string& id);
+
+  /// Hands every kept purchase to the listener again, with its own receipt; one the listener
+  /// now calls complete is forgotten.
+  void DeliverPending() {
+    State& state = TheState();
+    const std::vector<PendingPurchase> kept = state.stored.pending;
+    for (const PendingPurchase& entry : kept) {
+      Product* product = Find(entry.id);
+      if (product == nullptr) continue;
+      product->transactionID = entry.transactionID;
+      product->receipt = entry.receipt;
+      if (listener_.ProcessPurchase(*product) == PurchaseProcessingResult::Complete) {
+        auto& pending = state.stored.pending;
+        const auto done = std::find_if(pending.begin(), pending.end(), [&](const PendingPurchase& p) {
+          return p.transactionID == entry.transactionID;
+        });
+        if (done != pending.end()) pending.erase(done);
+        SyncPendingIds(state);
+        SaveStored(state);
+      }
+    }
+  }
 
  private:
   Product* Find(const std::string& id) {
@@ -95,10 +198,19 @@ void DesktopController::Answer(const std::string& id) {
     listener_.OnPurchaseFailed(*product, outcome.reason);
     return;
   }
-  product->transactionID = "DESKTOP." + std::to_string(++state.transactionCount);
+  product->transactionID = "DESKTOP." + std::to_string(++state.stored.transactionCount);
   product->receipt =
       "{\"Store\":\"Desktop\",\"TransactionID\":\"" + product->transactionID + "\",\"Payload\":\"" + id + "\"}";
-  if (listener_.ProcessPurchase(*product) == PurchaseProcessingResult::Pending) state.pending.push_back(id);
+  // Kept before the listener hears it: a process that dies while granting finds it again.
+  state.stored.pending.push_back({id, product->transactionID, product->receipt});
+  SyncPendingIds(state);
+  SaveStored(state);
+  if (listener_.ProcessPurchase(*product) == PurchaseProcessingResult::Complete) {
+    std::erase_if(state.stored.pending,
+                  [&](const PendingPurchase& p) { return p.transactionID == product->transactionID; });
+    SyncPendingIds(state);
+    SaveStored(state);
+  }
 }
 
 }  // namespace
@@ -127,6 +239,7 @@ void StoreSimulator::Reset() { TheState() = State{}; }
 
 void StoreSimulator::Start(IStoreListener& listener, const ConfigurationBuilder& builder) {
   State& state = TheState();
+  LoadStored(state);
   ++state.initializeCount;
   state.configured = builder.Products();
   std::optional<InitializationFailure> failure = std::exchange(state.initializationFailure, std::nullopt);
@@ -149,6 +262,8 @@ void StoreSimulator::Start(IStoreListener& listener, const ConfigurationBuilder&
     }
     current.controller = std::make_unique<DesktopController>(listener, std::move(products));
     listener.OnInitialized(*current.controller);
+    // As a platform store does, unconfirmed purchases of earlier runs come right after the start.
+    current.controller->DeliverPending();
   });
 }
 

@@ -3,6 +3,10 @@
 // whether it starts, and how each purchase ends. Every answer reaches the listener on the main
 // thread at the start of the frame after the request, as a platform store's callbacks arrive
 // after the call. What was asked of the store is recorded for tests.
+//
+// Like a platform store, it keeps the paid purchases that were never confirmed, with their
+// receipts, and the transaction counter in the data folder (STATE_FILE), so a relaunched game
+// is handed its unconfirmed purchases again right after the store is ready.
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +20,9 @@ namespace Sdk::Store {
 class StoreSimulator {
  public:
   StoreSimulator() = delete;
+
+  /// The store's own file in the persistent data folder.
+  static constexpr const char* STATE_FILE = "store_simulator.json";
 
   /// The store's listing of `productId`. A configured product without a listing is unavailable.
   static void SetListing(const std::string& productId, ProductMetadata metadata);
@@ -35,7 +42,7 @@ class StoreSimulator {
   /// Product ids in the order confirmations arrived.
   static const std::vector<std::string>& ConfirmedPurchases();
 
-  /// Forgets the script, the records and the started store.
+  /// Forgets the script, the records and the started store (the data folder's file stays).
   static void Reset();
 
   /// Starts the store (StorePurchasing::Initialize).

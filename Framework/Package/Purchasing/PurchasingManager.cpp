@@ -83,6 +83,32 @@ PurchasingItem* PurchasingManager::GetPurchasingItem(const std::string& iapID) c
   return nullptr;
 }
 
+std::vector<PurchasingItem*> PurchasingManager::GetPurchasingItems() const {
+  std::vector<PurchasingItem*> items;
+  items.reserve(_purchasingItems.size());
+  for (const auto& item : _purchasingItems) items.push_back(item.get());
+  return items;
+}
+
+void PurchasingManager::Purchase(const std::string& iapID) {
+  PurchasingItem* item = GetPurchasingItem(iapID);
+  if (item == nullptr) {
+    Log(Core::PackageType::Purchasing, "IAP ID is not registered, Purchase Failed");
+    return;
+  }
+  Purchase(*item);
+}
+
+void PurchasingManager::RestorePurchase() {
+  if (_implementor == nullptr) return;
+  _implementor->RestoreAllPurchasedItem();
+}
+
+void PurchasingManager::RejectPendingPurchase(PurchasingItem& item) {
+  if (_implementor == nullptr) return;
+  _implementor->RejectPendingPurchase(item);
+}
+
 void PurchasingManager::Purchase(PurchasingItem& item) {
   if (_implementor == nullptr) {
     Log(Core::PackageType::Purchasing, "Purchase asked before Init; nothing is bought");

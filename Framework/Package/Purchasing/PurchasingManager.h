@@ -39,18 +39,28 @@ class PurchasingManager : public Core::BaseManager<PurchasingManager> {
 
   /// The active adapter's state; NotInitialized before Init.
   PurchasingState State() const;
+  /// The registered items, in registration order.
+  std::vector<PurchasingItem*> GetPurchasingItems() const;
   /// The registered item with exactly that store id; null when none.
   PurchasingItem* GetPurchasingItem(const std::string& iapID) const;
+  /// Buys the registered item with that id; an unknown id is logged and nothing else happens.
+  void Purchase(const std::string& iapID);
   /// Buys `item` (a registered one) at the active store; the result reaches the handler.
   void Purchase(PurchasingItem& item);
+  /// The active store delivers its unconfirmed purchases again, each as a purchase success.
+  void RestorePurchase();
   /// Once the network is reachable, tells the store the purchase was delivered.
   void ConfirmPendingPurchase(PurchasingItem& item);
+  /// Forgets a pending purchase without telling the store, which keeps it unconfirmed.
+  void RejectPendingPurchase(PurchasingItem& item);
+  /// Makes the simulated (true) or the configured store (false) the active one; nothing is
+  /// started, so an adapter that was not active at Init stays Initializing and knows no items.
+  void EnableSimulationMode(bool isEnable);
 
   /// The purchase counter; null before Init.
   const PurchasingProgress* Progress() const { return _progress.get(); }
 
  private:
-  void EnableSimulationMode(bool isEnable);
   void RegisterItems(const std::optional<std::vector<PurchasingItemDefinition>>& itemDefinitions);
   const Config::PurchasingConfig& LoadConfig();
 

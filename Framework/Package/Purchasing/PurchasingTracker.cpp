@@ -42,6 +42,8 @@ void PurchasingTracker::TrackPurchase(PurchasingProcess process, const Purchasin
   analytic.TrackEvent(std::string(TRACK_EVENT) + "process", GetPurchasingProcessPayload(process));
 }
 
+void PurchasingTracker::Track(PurchasingProcess process) { Log("Tracking Purchasing " + StringFormat::ToText(process)); }
+
 void PurchasingTracker::TrackPurchaseCount(const PurchasingItem* item) {
   Analytic::EventPayload payload;
   if (item != nullptr) payload.Add("iapID", item->Definition().IapID());

@@ -25,6 +25,8 @@ class PurchasingTracker {
   /// Logs the step; "qvr.iap.<step>" in the Default format, "qvr.iap.purchase" then
   /// "qvr.iap.process" in the BigQuery format.
   void TrackPurchase(PurchasingProcess process, const PurchasingItem* item, const std::string& message);
+  /// Logs the step name only.
+  void Track(PurchasingProcess process);
   /// "qvr.iap.purchase" with "iapID".
   void TrackPurchaseCount(const PurchasingItem* item);
   static Analytic::EventPayload GetPurchasingProcessPayload(PurchasingProcess process);

@@ -72,7 +72,7 @@ Store::Product* EnginePurchasingImplementor::GetProduct(const std::string& iapID
 
 void EnginePurchasingImplementor::Purchase(const std::string& iapID) {
   if (_storeController == nullptr) {
-    Engine::Log::Warning("Purchase of \"" + iapID + "\" asked before the store is ready; dropped");
+    PurchaseFailed(iapID, PurchasingItemTransaction(), PurchasingFailureReason::PurchasingUnavailable);
     return;
   }
   Store::Product* product = GetProduct(iapID);
@@ -86,6 +86,14 @@ void EnginePurchasingImplementor::Purchase(const std::string& iapID) {
 
 void EnginePurchasingImplementor::ConfirmPendingPurchase(const std::string& iapID) {
   if (Store::Product* product = GetProduct(iapID)) _storeController->ConfirmPendingPurchase(*product);
+}
+
+void EnginePurchasingImplementor::RestorePurchase() {
+  if (_storeController == nullptr) {
+    RestorePurchaseComplete(false);
+    return;
+  }
+  _storeController->RestoreTransactions([this](bool success) { RestorePurchaseComplete(success); });
 }
 
 void EnginePurchasingImplementor::OnInitialized(Store::IStoreController& controller) {

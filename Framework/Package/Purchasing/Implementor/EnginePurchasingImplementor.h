@@ -25,6 +25,8 @@ class EnginePurchasingImplementor final : public PurchasingImplementor, public S
   /// Before the store is ready the request is dropped, with a warning.
   void Purchase(const std::string& iapID) override;
   void ConfirmPendingPurchase(const std::string& iapID) override;
+  /// The store hands its unconfirmed purchases over again; before it is ready the restore fails.
+  void RestorePurchase() override;
 
   void OnInitialized(Sdk::Store::IStoreController& controller) override;
   void OnInitializeFailed(Sdk::Store::InitializationFailureReason reason,

@@ -24,6 +24,16 @@ void FakePurchasingImplementor::Purchase(const std::string& iapID) {
       PURCHASE_SECONDS, [this, iapID] { AnswerPurchase(iapID); }, true);
 }
 
+void FakePurchasingImplementor::RestorePurchase() {
+  Core::GeneralCoroutine::WaitForSeconds(
+      PURCHASE_SECONDS,
+      [this] {
+        LoadFakePendingPurchase();
+        RestorePurchaseComplete(true);
+      },
+      true);
+}
+
 void FakePurchasingImplementor::AnswerPurchase(const std::string& iapID) {
   const PurchasingItemTransaction receipt(
       "Transaction " + iapID, "Receipt " + iapID + " " + std::to_string(Core::GeneralUtility::GetCurrentDeviceTime()));

@@ -22,6 +22,8 @@ class FakePurchasingImplementor final : public PurchasingImplementor {
   void Init(const std::vector<PurchasingItem*>& purchaseItems) override;
   void Purchase(const std::string& iapID) override;
   void ConfirmPendingPurchase(const std::string&) override {}
+  /// After the purchase delay: a kept pending purchase is delivered, then the restore completes.
+  void RestorePurchase() override;
 
   /// Item n (from 1) is "Title n", "Desc n", "IDR", "Rp " + n × 1000, n × 1000.
   static PurchasingMetadataMap GetFakeMetadata(const std::vector<PurchasingItem*>& items);

@@ -3,6 +3,7 @@
 // starts its store, asks it for purchases and confirmations, and hands the store's answers to
 // InitializeSuccess, InitializeFailed, PurchaseSuccess and PurchaseFailed, which update the
 // items, the state, the counter and the analytics, and tell the handler.
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,7 +40,11 @@ class PurchasingImplementor {
   /// The first call only: keeps the items, then starts the store once the network is reachable
   /// (at the earliest the next frame).
   void Initialize(const std::vector<PurchasingItem*>& items);
+  /// Before the store is ready (or for an item this adapter does not know) the purchase fails
+  /// with PurchasingUnavailable on the next frame instead of waiting for an answer that never comes.
   void PurchaseItem(PurchasingItem& purchaseItem);
+  /// Restoring: the store delivers its unconfirmed purchases again, then reports completion.
+  void RestoreAllPurchasedItem();
 
   virtual void StartInitialize();
   virtual void InitializeSuccess(const PurchasingMetadataMap& metadata);
@@ -50,6 +55,9 @@ class PurchasingImplementor {
   /// Confirms once the network is reachable (at the earliest the next frame).
   virtual void ProcessConfirmPendingPurchase(PurchasingItem& item);
   virtual void ConfirmPendingPurchase(PurchasingItem& item);
+  /// Forgets the pending purchase; the store is not told, so it stays unconfirmed there.
+  virtual void RejectPendingPurchase(PurchasingItem& item);
+  virtual void RestorePurchaseComplete(bool success);
   /// The first of the adapter's items with that store id; null when none.
   virtual PurchasingItem* GetItem(const std::string& iapID) const;
 
@@ -58,6 +66,8 @@ class PurchasingImplementor {
   virtual void Purchase(const std::string& iapID) = 0;
   /// Tells the store the purchase was delivered.
   virtual void ConfirmPendingPurchase(const std::string& iapID) = 0;
+  /// Asks the store to deliver its unconfirmed purchases again.
+  virtual void RestorePurchase() = 0;
 
  protected:
   PurchasingImplementor() = default;
@@ -70,6 +80,15 @@ class PurchasingImplementor {
   std::vector<PurchasingItem*> _items;
 
  private:
+  /// The store can take a purchase.
+  bool IsStoreStarted() const;
+  void FailUnavailable(PurchasingItem& purchaseItem);
+
+  /// Transaction ids confirmed in this process: a store that hands one over again is only told
+  /// again that it was delivered, and the handler does not hear it twice.
+  std::set<std::string> _confirmedTransactions;
+  /// Transaction ids already counted, so a purchase delivered again is counted once.
+  std::set<std::string> _countedTransactions;
   PurchasingState _state = PurchasingState::NotInitialized;
   bool _isInitialized = false;
 };

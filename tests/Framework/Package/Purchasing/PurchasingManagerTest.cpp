@@ -10,6 +10,7 @@
 #include "Framework/Package/Purchasing/PurchasingState.h"
 #include "Framework/Package/Purchasing/PurchasingTestBase.h"
 #include "Sdk/EngineServices/Services.h"
+#include "Sdk/Store/ConfigurationBuilder.h"
 #include "Sdk/Store/StoreSimulator.h"
 
 namespace {
@@ -175,6 +176,112 @@ TEST_F(PurchasingManagerTest, WithoutAnyProductListTheStoreStillStarts) {
   StepFrames(4);
   EXPECT_EQ(handler_.initialized.size(), 1u);
   EXPECT_EQ(Purchasing().State(), PurchasingState::ReadyToPurchase);
+}
+
+TEST_F(PurchasingManagerTest, APurchaseBeforeTheStoreIsReadyFailsAsUnavailableOnTheNextFrame) {
+  WriteProducts({"com.halvex.pyrel.pack1"});
+  ListInStore("com.halvex.pyrel.pack1", "Rp 15.000", 15'000'000'000);
+  SetConnected(false);
+  Purchasing().Init(handler_);
+  StepFrame();
+  Purchasing().Purchase("com.halvex.pyrel.pack1");
+  EXPECT_TRUE(handler_.failed.empty()) << "the answer comes after the call, as a store's does";
+  StepFrame();
+  ASSERT_EQ(handler_.failed.size(), 1u);
+  EXPECT_EQ(handler_.failed.front().item, &Pack(1));
+  EXPECT_EQ(handler_.failed.front().reason, PurchasingFailureReason::PurchasingUnavailable);
+  EXPECT_EQ(Purchasing().State(), PurchasingState::Initializing) << "a refused purchase does not pretend the store started";
+  EXPECT_TRUE(StoreSimulator::PurchaseRequests().empty());
+
+  Purchasing().Purchase("com.halvex.pyrel.unknown");
+  StepFrame();
+  EXPECT_EQ(handler_.failed.size(), 1u) << "an unregistered id is only logged";
+  EXPECT_EQ(Purchasing().GetPurchasingItems(), std::vector<PurchasingItem*>{&Pack(1)});
+}
+
+TEST_F(PurchasingManagerTest, ARejectedPurchaseStaysAtTheStoreAndARestoreDeliversItOnceMore) {
+  InitReadyStore();
+  Purchasing().Purchase(Pack(2));
+  StepFrame();
+  ASSERT_EQ(handler_.purchased.size(), 1u);
+  const std::string transaction = Pack(2).Transaction().TransactionID();
+  Purchasing().RejectPendingPurchase(Pack(2));
+  EXPECT_EQ(Purchasing().State(), PurchasingState::ReadyToPurchase);
+  EXPECT_EQ(StoreSimulator::PendingPurchases(), std::vector<std::string>{"com.halvex.pyrel.pack2"});
+
+  Purchasing().RestorePurchase();
+  EXPECT_EQ(Purchasing().State(), PurchasingState::RestoringPurchase);
+  StepFrame();
+  ASSERT_EQ(handler_.purchased.size(), 2u);
+  EXPECT_EQ(handler_.purchased.back(), &Pack(2));
+  EXPECT_EQ(Pack(2).Transaction().TransactionID(), transaction) << "the same transaction, not a new one";
+  EXPECT_EQ(Purchasing().Progress()->PurchaseCount(), 1) << "one transaction counts once";
+  EXPECT_EQ(Purchasing().State(), PurchasingState::ReadyToPurchase);
+
+  Purchasing().ConfirmPendingPurchase(Pack(2));
+  StepFrame();
+  Purchasing().RestorePurchase();
+  StepFrame();
+  EXPECT_EQ(handler_.purchased.size(), 2u) << "a confirmed purchase is not delivered again";
+  EXPECT_TRUE(StoreSimulator::PendingPurchases().empty());
+}
+
+TEST_F(PurchasingManagerTest, ASwitchToTheSimulatedStoreAfterInitRefusesPurchasesUntilItStarts) {
+  InitReadyStore();
+  Purchasing().EnableSimulationMode(true);
+  EXPECT_EQ(Purchasing().State(), PurchasingState::Initializing);
+  Purchasing().Purchase(Pack(1));
+  StepFrame();
+  ASSERT_EQ(handler_.failed.size(), 1u);
+  EXPECT_EQ(handler_.failed.front().reason, PurchasingFailureReason::PurchasingUnavailable);
+  Purchasing().EnableSimulationMode(false);
+  EXPECT_EQ(Purchasing().State(), PurchasingState::ReadyToPurchase);
+}
+
+// The store stand-in as a new run meets it: what the last run left unconfirmed comes right
+// after the start, with its own receipt, and transaction ids go on from where they were.
+TEST_F(PurchasingManagerTest, AnUnconfirmedPurchaseOfAnEarlierRunComesBackAfterTheNextStart) {
+  InitReadyStore();
+  Purchasing().Purchase(Pack(1));
+  StepFrame();
+  ASSERT_EQ(Pack(1).Transaction().TransactionID(), "DESKTOP.1");
+
+  struct Listener : Sdk::Store::IStoreListener {
+    void OnInitialized(Sdk::Store::IStoreController& c) override { controller = &c; }
+    void OnInitializeFailed(Sdk::Store::InitializationFailureReason, const std::optional<std::string>&) override {}
+    Sdk::Store::PurchaseProcessingResult ProcessPurchase(Sdk::Store::Product& product) override {
+      delivered.push_back(product.transactionID);
+      return Sdk::Store::PurchaseProcessingResult::Pending;
+    }
+    void OnPurchaseFailed(Sdk::Store::Product&, Sdk::Store::PurchaseFailureReason) override {}
+    Sdk::Store::IStoreController* controller = nullptr;
+    std::vector<std::string> delivered;
+  };
+  Sdk::Store::ConfigurationBuilder builder;
+  builder.AddProduct("com.halvex.pyrel.pack1", Sdk::Store::ProductType::Consumable);
+  builder.AddProduct("com.halvex.pyrel.pack2", Sdk::Store::ProductType::Consumable);
+  for (int run = 0; run < 2; ++run) {
+    StoreSimulator::Reset();
+    ListInStore("com.halvex.pyrel.pack1", "Rp 15.000", 15'000'000'000);
+    ListInStore("com.halvex.pyrel.pack2", "Rp 29.500,50", 29'500'500'000);
+    Listener listener;
+    StoreSimulator::Start(listener, builder);
+    StepFrame();
+    ASSERT_NE(listener.controller, nullptr);
+    EXPECT_EQ(listener.delivered, std::vector<std::string>{"DESKTOP.1"}) << "run " << run;
+    if (run == 1) {
+      listener.controller->ConfirmPendingPurchase(listener.controller->Products()[0]);
+      listener.controller->InitiatePurchase(listener.controller->Products()[1]);
+      StepFrame();
+      EXPECT_EQ(listener.delivered.back(), "DESKTOP.2");
+      listener.controller->ConfirmPendingPurchase(listener.controller->Products()[1]);
+    }
+  }
+  StoreSimulator::Reset();
+  Listener last;
+  StoreSimulator::Start(last, builder);
+  StepFrame();
+  EXPECT_TRUE(last.delivered.empty()) << "confirmed purchases are gone for good";
 }
 
 }  // namespace
