@@ -255,10 +255,11 @@ void BuildPanel(GameObject& root) {
 }
 
 void BuildProfiler(GameObject& root) {
-  Engine::RectTransform::Of(root).Place({1.0f, 1.0f}, {1.0f, 1.0f}, {-170.0f, -44.0f}, {-4.0f, -4.0f});
+  // Bottom left, clear of the title bar's buttons.
+  Engine::RectTransform::Of(root).Place({0.0f, 0.0f}, {0.0f, 0.0f}, {4.0f, 4.0f}, {170.0f, 44.0f});
   auto& profiler = root.AddComponent<DebugProfiler>();
-  Engine::Text& fps = Label(Child(root, "FPS", {0.0f, 0.5f}, {1.0f, 1.0f}), kAccent, Engine::RectAlignment::MiddleRight);
-  Engine::Text& version = Label(Child(root, "Version", {0.0f, 0.0f}, {1.0f, 0.5f}), kInk, Engine::RectAlignment::MiddleRight);
+  Engine::Text& fps = Label(Child(root, "FPS", {0.0f, 0.5f}, {1.0f, 1.0f}), kAccent, Engine::RectAlignment::MiddleLeft);
+  Engine::Text& version = Label(Child(root, "Version", {0.0f, 0.0f}, {1.0f, 0.5f}), kAccent, Engine::RectAlignment::MiddleLeft);
   profiler.Wire(&fps, &version);
 }
 

@@ -2,10 +2,16 @@
 // and the cheats a developer uses, operated through the debug panel with taps and typing. Every
 // refused input must leave the saved progress as it was.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
 
+#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/InputField.h"
@@ -279,6 +285,45 @@ TEST_F(PyrelDebugDevelopmentTest, ResetAllReloadsTheSceneWithoutASecondGameTree)
   EXPECT_EQ(Rows("Game").size(), rows);
   const std::vector<Row> home = Rows(DebugPanel::HOME);
   EXPECT_EQ(std::count(home.begin(), home.end(), Row{"Game", Kind::Button}), 1);
+}
+
+// Set PYREL_DEBUG_CAPTURE to a folder to keep the pictures.
+TEST_F(PyrelDebugDevelopmentTest, TheOpenPanelIsDrawnOverTheGameAndItsCloseButtonTakesItAway) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  Open("User Data");
+  player().Frames(2);
+  // Probes in screen pixels from the bottom left; the 600 x 600 reference is scaled by 720 / 600.
+  struct Probe {
+    const char* what;
+    float x;
+    float y;
+    std::array<std::uint8_t, 3> open;
+  };
+  const std::vector<Probe> probes = {
+      {"title bar", 180.0f, 1280.0f - 10.0f, {41, 46, 61}},
+      {"back button", 12.0f, 1280.0f - 12.0f, {51, 115, 204}},
+      {"first row, the money value field", 500.0f, 1280.0f - 57.6f - 28.0f, {237, 240, 245}},
+  };
+  const auto near = [](const std::array<std::uint8_t, 4>& pixel, const std::array<std::uint8_t, 3>& expected) {
+    for (int i = 0; i < 3; ++i) {
+      if (std::abs(static_cast<int>(pixel[static_cast<std::size_t>(i)]) - expected[static_cast<std::size_t>(i)]) > 4) {
+        return false;
+      }
+    }
+    return true;
+  };
+  Engine::OffscreenCapture capture;
+  const char* folder = std::getenv("PYREL_DEBUG_CAPTURE");
+  const Engine::CapturedImage open = capture.Capture(720, 1280);
+  if (folder != nullptr) capture.CaptureToPng(720, 1280, std::string(folder) + "/debug-panel-user-data.png");
+  for (const Probe& probe : probes) EXPECT_TRUE(near(open.PixelAtScreen(probe.x, probe.y), probe.open)) << probe.what;
+
+  Press(Panel().TitleText()->transform().parent()->Find("Close")->gameObject());
+  player().Frames(2);
+  EXPECT_FALSE(Panel().IsShown());
+  const Engine::CapturedImage closed = capture.Capture(720, 1280);
+  if (folder != nullptr) capture.CaptureToPng(720, 1280, std::string(folder) + "/debug-panel-closed.png");
+  EXPECT_FALSE(near(closed.PixelAtScreen(probes[0].x, probes[0].y), probes[0].open)) << "the game shows again";
 }
 
 }  // namespace
