@@ -27,6 +27,7 @@
 #include "Game/Tutorial/TutorialMain.h"
 #include "Game/Tutorial/TutorialTemplates.h"
 #include "Game/UI/MainCanvasTemplate.h"
+#include "Game/Shell/PyrelDebug.h"
 #include "Game/UI/UIMain.h"
 #include "Game/Vorn/VornMain.h"
 #include "Game/Vorn/VornModifier.h"
@@ -91,6 +92,8 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   complex.AddComponent<Vorn::VornModifier>();
   complex.AddComponent<Vorn::VornValueGetter>();
   complex.AddComponent<ComplexConfigurator>();
+  // The cheat panel; it registers only in a Development build, but seeds its stay overrides in every one.
+  Manager<Shell::PyrelDebug>("Pyrel Debug");
 
   Shell::PrefabFactory::GetClone(Reward::RewardTemplates::CARRIER_PATH, nullptr);
 

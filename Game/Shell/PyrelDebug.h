@@ -1,12 +1,15 @@
 #pragma once
 // The game's debug runtime: its log lines (written in every build), the parser of enumeration
 // names stored in the game tables, the full progress reset, and the switches the cheat panel
-// sets and the game loop reads.
+// sets and the game loop reads. As a scene component it registers the cheat panel, the "Game"
+// tab tree of the debug panel, once per process (PyrelDebugTabs.cpp).
+#include <cstdint>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Core/StringFormat.h"
@@ -27,6 +30,36 @@ class PyrelDebug : public Template::Singleton<PyrelDebug> {
   static constexpr std::string_view LOG_FORMAT = "<color={0}>{1}</color> {2}";
   static constexpr std::string_view PREFIX_COLOR = "orange";
   static constexpr std::string_view LOG_PREFIX = "[Pyrel]";
+  /// Root tab of the cheat panel.
+  static constexpr const char* MAIN_TAB = "Game";
+
+  /// The cheat panel was registered in this process.
+  inline static bool _isInitialized = false;
+
+  /// The cheat panel's own values. They live as long as the process, as the controls bound to
+  /// them do: a component reloaded with its scene would leave those controls pointing at a
+  /// dead object.
+  struct CheatState {
+    std::vector<std::string> _buildingIndexes;
+    /// Time unit of the skip: 0 second, 1 minute, 2 hour.
+    int _selectedType = 0;
+    int _selectedBuilding = 0;
+    int _prestigeCount = 1;
+    int _tenantLevelAdding = 0;
+    int _tenantCountAdding = 0;
+    /// Stay override in minutes per tenant rarity; negative means none.
+    std::vector<float> _tenantCustomDurations;
+    int _facilityLevelAdding = 0;
+    int _facilityCountAdding = 0;
+    std::int64_t _skipTime = 0;
+    float _moneyValue = 2.0f;
+    int _moneyExponent = 150;
+    double _gemValue = 9999.0;
+  };
+  static CheatState& State();
+  /// The preferences key of a rarity's stay override: "TenantDuration" + its name (its number
+  /// when it has none).
+  static std::string TenantDurationKey(int rarity);
 
   // Switches of the cheat panel; process-wide and never saved.
   /// Each economy tick first makes tapCount simulated screen taps.
@@ -75,7 +108,23 @@ class PyrelDebug : public Template::Singleton<PyrelDebug> {
   /// The same from a progress the caller keeps: the reset starts from its saved form.
   static void ResetAll(const std::optional<UserData::VornProgress>& initialData);
 
+ protected:
+  void Start() override;
+
  private:
+  static void CreateDebugger();
+  static void Initialize();
+  static void BackgroundTab();
+  static void GachaTab();
+  static void VornTab();
+  static void TapTab();
+  static void TenantTab();
+  static void FacilityTab();
+  static void TimeTab();
+  static void UserDataTab();
+  static void MissionTab();
+  static void SkipTime();
+
   /// The text a message is logged with.
   template <class M>
   static std::string MessageText(const M& message) {

@@ -7,10 +7,11 @@
 
 namespace Halvex::Framework::Connectivity {
 
-/// The connectivity package's page of the debug panel: two read-outs of the live service and
-/// the state setter the manager hands over. Nothing is registered with the panel.
+/// The connectivity package's page of the debug panel: two read-outs of the live service,
+/// registered in its tab, and the state setter the manager hands over.
 class ConnectivityDebug {
  public:
+  static constexpr const char* TAB = "QVR/Package/Connectivity";
   using StateSetter = std::function<void(ConnectivityState)>;
 
   struct Readout {

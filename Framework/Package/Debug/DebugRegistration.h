@@ -6,6 +6,7 @@
 #include <variant>
 #include <vector>
 
+#include "Engine/Core/Ref.h"
 #include "Framework/Package/Debug/DebugInputType.h"
 
 namespace Engine {
@@ -59,6 +60,15 @@ struct DebugRegistration {
   std::variant<DebugButtonBinding, DebugInspectorBinding, DebugToggleBinding, DebugSliderBinding, DebugDropdownBinding,
                DebugInputBinding, DebugImageViewerBinding>
       binding;
+  /// The object whose death removes the control; unused unless `owned`.
+  Engine::Ref<Engine::Object> owner;
+  bool owned = false;
+  /// A panel got a control for it. A panel made later (under a new engine) does not repeat
+  /// it: the callbacks may reach into what the old engine's objects held.
+  bool built = false;
+
+  /// Registered for an owner that is gone or on its way out.
+  bool Orphaned() const { return owned && (!owner || owner->IsDestroying()); }
 };
 
 }  // namespace Halvex::Framework::Debug

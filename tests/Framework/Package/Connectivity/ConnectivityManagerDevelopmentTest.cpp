@@ -7,6 +7,10 @@
 #include "Engine/Device/DeviceBridge.h"
 #include "Framework/Package/Connectivity/ConnectivityManager.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/Connectivity/ConnectivityDebug.h"
+#include "Framework/Package/Debug/DebugInspector.h"
+#include "Framework/Package/Debug/DebugManager.h"
+#include "Framework/Package/Debug/DebugPanel.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -44,6 +48,34 @@ TEST_F(ConnectivityDevelopmentTest, EveryAppliedStateIsLoggedAndOnlyChangesAreAn
                                      "QVR Connectivity => Connectivity Status Updated to NotConnected",
                                  }));
   EXPECT_EQ(events, 2);
+}
+
+TEST_F(ConnectivityDevelopmentTest, TheDebugTabShowsTheLiveStateInItsTwoRows) {
+  using Halvex::Framework::Connectivity::ConnectivityDebug;
+  using Halvex::Framework::Debug::DebugInspector;
+  QVR::Connectivity().Init();
+  Halvex::Framework::Debug::DebugPanel* panel = QVR::Debug().Panel();
+  ASSERT_NE(panel, nullptr);
+  std::vector<std::string> rows;
+  for (const auto& control : *panel->ControlsIn(ConnectivityDebug::TAB)) rows.push_back(control->Caption());
+  EXPECT_EQ(rows, (std::vector<std::string>{"Connection State", "Is Connected"}));
+  panel->Show(true);
+  panel->GoToTab(ConnectivityDebug::TAB);
+
+  struct Case {
+    ConnectivityState state;
+    const char* shownState;
+    const char* shownConnected;
+  };
+  for (const Case c : {Case{ConnectivityState::NotConnected, "NotConnected", "False"},
+                       Case{ConnectivityState::Connected, "Connected", "True"}}) {
+    QVR::Connectivity().SetConnectivityState(c.state);
+    StepFrame();
+    EXPECT_EQ(static_cast<DebugInspector*>(panel->FindControl(ConnectivityDebug::TAB, "Connection State"))->ShownValue(),
+              c.shownState);
+    EXPECT_EQ(static_cast<DebugInspector*>(panel->FindControl(ConnectivityDebug::TAB, "Is Connected"))->ShownValue(),
+              c.shownConnected);
+  }
 }
 
 }  // namespace

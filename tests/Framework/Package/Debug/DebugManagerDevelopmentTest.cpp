@@ -53,6 +53,8 @@ class DebugManagerDevelopmentTest : public Testing::EngineFixture {
 TEST_F(DebugManagerDevelopmentTest, KeepsEveryControlInOrderWithItsBindings) {
   auto& debug = QVR::Debug();
   debug.Init();
+  // Init registered the panel's own tabs; these six follow them.
+  const std::size_t defaults = debug.Registrations().size();
   int clicks = 0;
   bool flag = false;
   float volume = 0.0f;
@@ -73,20 +75,21 @@ TEST_F(DebugManagerDevelopmentTest, KeepsEveryControlInOrderWithItsBindings) {
       "String ID", "QVR/Package/Localization", [&] { return text; }, [&](const std::string& v) { text = v; },
       DebugInputType::IntegerNumber);
 
-  const auto& all = debug.Registrations();
-  ASSERT_EQ(all.size(), 6u);
-  std::get<DebugButtonBinding>(all[0].binding).onClick();
-  std::get<DebugToggleBinding>(all[1].binding).valueSetter(true);
-  const auto& slider = std::get<DebugSliderBinding>(all[2].binding);
+  const auto& registrations = debug.Registrations();
+  ASSERT_EQ(registrations.size(), defaults + 6u);
+  const auto all = [&](std::size_t k) -> const DebugRegistration& { return registrations[defaults + k]; };
+  std::get<DebugButtonBinding>(all(0).binding).onClick();
+  std::get<DebugToggleBinding>(all(1).binding).valueSetter(true);
+  const auto& slider = std::get<DebugSliderBinding>(all(2).binding);
   slider.valueSetter(0.25f);
-  const auto& fixed = std::get<DebugDropdownBinding>(all[3].binding);
+  const auto& fixed = std::get<DebugDropdownBinding>(all(3).binding);
   fixed.valueSetter(1);
-  const auto& listed = std::get<DebugDropdownBinding>(all[4].binding);
-  const auto& input = std::get<DebugInputBinding>(all[5].binding);
+  const auto& listed = std::get<DebugDropdownBinding>(all(4).binding);
+  const auto& input = std::get<DebugInputBinding>(all(5).binding);
   input.valueSetter("42");
 
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(std::get<DebugToggleBinding>(all[1].binding).valueGetter());
+  EXPECT_TRUE(std::get<DebugToggleBinding>(all(1).binding).valueGetter());
   EXPECT_EQ(slider.valueGetter(), 0.25f);
   EXPECT_EQ(slider.maxValue, 1.0f);
   EXPECT_EQ(fixed.options, (std::vector<std::string>{"Camera", "Storage"}));

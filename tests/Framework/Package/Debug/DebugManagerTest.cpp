@@ -6,7 +6,9 @@
 #include "Framework/Integrator/EngineServices/EngineServicesIntegrator.h"
 #include "Framework/Package/Core/AppConfig.h"
 #include "Framework/Package/Core/QVR.h"
+#include "Engine/UI/UIDriver.h"
 #include "Framework/Package/Debug/DebugManager.h"
+#include "Framework/Package/Debug/DebugPanel.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -65,9 +67,14 @@ TEST_F(DebugManagerTest, InReleaseRegistrationsAreIgnoredAndTheirCallbacksNeverR
     return static_cast<const Engine::Sprite*>(nullptr);
   });
   StepFrames(2);
+  debug.Enable(true);
+  StepFrame();
 
   EXPECT_TRUE(debug.Registrations().empty());
   EXPECT_EQ(calls, 0);
+  EXPECT_EQ(debug.Panel(), nullptr);
+  EXPECT_EQ(Engine::UIDriver::Find("Debug Canvas"), nullptr) << "no canvas exists in a Release build";
+  EXPECT_EQ(runtime().FindObjectOfType<Halvex::Framework::Debug::DebugPanel>(true), nullptr);
 }
 
 TEST_F(DebugManagerTest, IntegratorDebugStepsRunOnceAndRegisterNothingInRelease) {
