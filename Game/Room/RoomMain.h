@@ -62,8 +62,9 @@ class RoomMain : public Engine::Behaviour {
   void CollectIncome(bool isDouble);
   /// 300 seconds' worth of one cycle's rent of the tenant who left.
   void CollectLeftover();
-  /// The frame step; `shown` false leaves the widgets as they are (buttons, stay label, the
-  /// per-second stripe) for a room nobody sees, while its income, figures and flags still step.
+  /// The frame step; `shown` false leaves the widgets (buttons, stay label, the per-second
+  /// stripe) and the figures as they are for a room nobody sees, while its income and flags
+  /// still step.
   void UpdatePerFrame(bool shown = true);
   void UpdatePerSecond(bool countActive);
   void FasterCycle(float value, bool isDouble);

@@ -206,10 +206,12 @@ void RoomMain::UpdateForUnlocked(UserData::RoomProgress& record, bool shown) {
   if (record.staffLevel > 0) {
     if (Vorn::VornValueGetter* value = PQ::Vorn::Value()) value->SetPassiveDps(value->passiveDps() + _incomePerSecond);
   }
-  if (Character::CharacterTenant* figure = _tenant.Get(); figure != nullptr && figure->gameObject().activeInHierarchy()) {
+  // The figures only walk and turn about; nobody sees that of a room out of view.
+  if (Character::CharacterTenant* figure = _tenant.Get();
+      shown && figure != nullptr && figure->gameObject().activeInHierarchy()) {
     figure->UpdatePerFrame();
   }
-  if (Character::CharacterStaff* figure = _staff.Get()) figure->UpdatePerFrame();
+  if (Character::CharacterStaff* figure = _staff.Get(); shown && figure != nullptr) figure->UpdatePerFrame();
 
   if (shown && _isPerSecond && ui != nullptr) {
     if (Engine::RectTransform* stripe = ui->content.autofillRect.Get()) {
