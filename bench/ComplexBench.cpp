@@ -1,5 +1,7 @@
-// Cost of the complex once the scene stands: the per-frame step of every room and the economy's
-// once-per-second tick, for a complex of 20 buildings with all 100 rooms unlocked and rented.
+// Cost of the complex once the scene stands: the per-frame step of every room (as the display
+// runs it, the camera on the first page, and with every room's widgets refreshed) and the
+// economy's once-per-second tick, for a complex of 20 buildings with all 100 rooms unlocked and
+// rented.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -49,7 +51,7 @@ class LateComplex {
     Engine::GameObject::Create("Popups").AddComponent<P::UI::Popop::UIPopupMain>();
     Engine::GameObject::Create("Rewards").AddComponent<P::Reward::RewardMain>();
     Engine::GameObject::Create("Room Page").AddComponent<P::UI::Page::UIPageRoomMain>();
-    Engine::GameObject::Create("Main Canvas").AddComponent<P::UI::UIMain>();
+    display_ = &Engine::GameObject::Create("Main Canvas").AddComponent<P::UI::UIMain>();
     Engine::GameObject::Create("Properties").AddComponent<P::Room::PropertyPool>();
     Engine::GameObject& camera = Engine::GameObject::Create("Camera");
     camera.AddComponent<Engine::Camera>();
@@ -79,14 +81,18 @@ class LateComplex {
     }
     return count;
   }
+  /// Every room's step with its widgets, seen or not.
   void RoomFrame() {
     for (auto& [id, building] : main_->buildings) {
       for (const auto& room : building.rooms) room->UpdatePerFrame();
     }
   }
+  /// The display's step: every room's, widgets for the buildings in view.
+  void DisplayFrame() { display_->UpdatePerFrame(); }
 
   P::Vorn::VornMain* main_ = nullptr;
   P::Vorn::VornModifier* modifier_ = nullptr;
+  P::UI::UIMain* display_ = nullptr;
 
  private:
   Bench::LateGame late_;
@@ -97,14 +103,24 @@ class LateComplex {
 void BM_RoomFrameSteps(benchmark::State& state) {
   LateComplex complex;
   if (!complex.Ok()) return state.SkipWithError("the complex did not stand");
-  complex.RoomFrame();  // the first step settles the widgets' texts
+  complex.DisplayFrame();  // the first step settles the widgets' texts
   const long long before = Bench::allocations.load();
-  for (auto _ : state) complex.RoomFrame();
+  for (auto _ : state) complex.DisplayFrame();
   state.counters["rooms"] = static_cast<double>(complex.RoomCount());
   state.counters["allocs/frame"] =
       static_cast<double>(Bench::allocations.load() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RoomFrameSteps)->Unit(benchmark::kMicrosecond);
+
+// The same rooms with every building's widgets refreshed, as if all were in view.
+void BM_RoomFrameStepsAllWidgets(benchmark::State& state) {
+  LateComplex complex;
+  if (!complex.Ok()) return state.SkipWithError("the complex did not stand");
+  complex.RoomFrame();
+  for (auto _ : state) complex.RoomFrame();
+  state.counters["rooms"] = static_cast<double>(complex.RoomCount());
+}
+BENCHMARK(BM_RoomFrameStepsAllWidgets)->Unit(benchmark::kMicrosecond);
 
 void BM_EconomyTick(benchmark::State& state) {
   LateComplex complex;

@@ -62,7 +62,10 @@ class RoomMain : public Engine::Behaviour {
   void CollectIncome(bool isDouble);
   /// 300 seconds' worth of one cycle's rent of the tenant who left.
   void CollectLeftover();
-  void UpdatePerFrame();
+  /// The frame step; `shown` false leaves the widgets (buttons, stay label, the per-second
+  /// stripe) and the figures as they are for a room nobody sees, while its income and flags
+  /// still step.
+  void UpdatePerFrame(bool shown = true);
   void UpdatePerSecond(bool countActive);
   void FasterCycle(float value, bool isDouble);
   void OfflineIncrement(std::int64_t second);
@@ -173,7 +176,7 @@ class RoomMain : public Engine::Behaviour {
  private:
   /// The first room's unlock button, bar, upgrade and action buttons as lesson targets.
   void RegisterTutorialTargets();
-  void UpdateForUnlocked(UserData::RoomProgress& record);
+  void UpdateForUnlocked(UserData::RoomProgress& record, bool shown);
   void SetBarValue(float value);
   void ShowCoin(bool show);
   void SetActionButton(bool interactable);

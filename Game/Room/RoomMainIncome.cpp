@@ -170,46 +170,50 @@ bool RoomMain::IsOnCurrentPage() const {
   return (pages != nullptr ? pages->index() : 0) == buildingId;
 }
 
-void RoomMain::UpdatePerFrame() {
+void RoomMain::UpdatePerFrame(bool shown) {
   UserData::RoomProgress* record = progressData();
   if (record == nullptr) return;
   if (!record->isUnlocked) {
+    if (!shown) return;
     _isUnlockable = isUnlockable();
     if (RoomUI* ui = managerUI()) SetButton(ui->unlockButton.Get(), ui->unlockSprite.Get(), _isUnlockable, 1);
     return;
   }
-  UpdateForUnlocked(*record);
+  UpdateForUnlocked(*record, shown);
 }
 
-void RoomMain::UpdateForUnlocked(UserData::RoomProgress& record) {
+void RoomMain::UpdateForUnlocked(UserData::RoomProgress& record, bool shown) {
   RoomUI* ui = managerUI();
   RoomUpgrader* seller = upgrader();
-  if (seller != nullptr) {
-    seller->CheckMaxableUpgrade();
-    if (ui != nullptr) SetButton(ui->content.upgradeButton.Get(), ui->content.upgradeSprite.Get(), seller->isUpgradeable(), 1);
+  // The upgrade window follows the money for every room: it completes the rank at the price cap.
+  if (seller != nullptr) seller->CheckMaxableUpgrade();
+  if (shown && seller != nullptr && ui != nullptr) {
+    SetButton(ui->content.upgradeButton.Get(), ui->content.upgradeSprite.Get(), seller->isUpgradeable(), 1);
   }
   if (record.isFilled) {
     const bool staffable = seller != nullptr && seller->staffIsUpgradeable();
-    SetActionButton(staffable);
+    if (shown) SetActionButton(staffable);
     SetActionable(staffable);
-  } else {
+  } else if (shown) {
     const Character::CharacterTenant* figure = _tenant.Get();
     SetActionButton(figure == nullptr || !figure->isLeaving());
   }
   // The label is rewritten only when the stay changes, so a standing frame builds no text.
-  if (Engine::TextMesh* label = time.Get(); label != nullptr && record.tenantRestDuration != _shownRestDuration) {
+  if (Engine::TextMesh* label = time.Get(); shown && label != nullptr && record.tenantRestDuration != _shownRestDuration) {
     _shownRestDuration = record.tenantRestDuration;
     label->SetText(Shell::Formatter::SecondToDigitalMinute(static_cast<float>(record.tenantRestDuration)));
   }
   if (record.staffLevel > 0) {
     if (Vorn::VornValueGetter* value = PQ::Vorn::Value()) value->SetPassiveDps(value->passiveDps() + _incomePerSecond);
   }
-  if (Character::CharacterTenant* figure = _tenant.Get(); figure != nullptr && figure->gameObject().activeInHierarchy()) {
+  // The figures only walk and turn about; nobody sees that of a room out of view.
+  if (Character::CharacterTenant* figure = _tenant.Get();
+      shown && figure != nullptr && figure->gameObject().activeInHierarchy()) {
     figure->UpdatePerFrame();
   }
-  if (Character::CharacterStaff* figure = _staff.Get()) figure->UpdatePerFrame();
+  if (Character::CharacterStaff* figure = _staff.Get(); shown && figure != nullptr) figure->UpdatePerFrame();
 
-  if (_isPerSecond && ui != nullptr) {
+  if (shown && _isPerSecond && ui != nullptr) {
     if (Engine::RectTransform* stripe = ui->content.autofillRect.Get()) {
       Engine::Vector2 local = stripe->anchoredPosition();
       local.x += 1.0f;

@@ -153,14 +153,19 @@ void UIMain::UpdatePerFrame() {
   }
   Vorn::VornMain* main = Shell::PQ::Vorn::Main();
   if (main == nullptr) return;
+  _inView.Update();
   for (auto& [id, building] : main->buildings) {
     int toDo = 0;
     int buildingId = -1;
+    bool shown = true;
     for (const Engine::Ref<Room::RoomMain>& entry : building.rooms) {
       Room::RoomMain* room = entry.Get();
       if (room == nullptr) continue;
-      if (buildingId < 0) buildingId = room->buildingId;
-      room->UpdatePerFrame();
+      if (buildingId < 0) {
+        buildingId = room->buildingId;
+        shown = _inView.Contains(buildingId);
+      }
+      room->UpdatePerFrame(shown);
       toDo += room->hasSomethingToDo ? 1 : 0;
     }
     if (pages != nullptr && buildingId >= 0) pages->ShowNotification(buildingId, toDo > 0);

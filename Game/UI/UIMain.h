@@ -16,6 +16,7 @@
 #include "Engine/Render/Sprite.h"
 #include "Game/Template/Singleton.h"
 #include "Game/Camera/CameraSideNotification.h"
+#include "Game/UI/BuildingsInView.h"
 #include "Game/UI/UIHeader.h"
 
 namespace Halvex::Vadozu::Pyrel::UI {
@@ -77,8 +78,9 @@ class UIMain : public Template::Singleton<UIMain> {
   /// The rank-up-ready decorations, with the "rank_glow" clip, or the "rank_idle" clip.
   void ShowRankNotification(bool show);
 
-  /// Once per frame from the time driver: the money texts, every room's frame step and the
-  /// page notification of each building with something to do.
+  /// Once per frame from the time driver: the money texts, every room's frame step (widgets
+  /// refreshed only for buildings that may be seen) and the page notification of each building
+  /// with something to do.
   void UpdatePerFrame();
 
   /// Shows one pooled effect of `type` at a world position, drawn on top of the others.
@@ -96,6 +98,7 @@ class UIMain : public Template::Singleton<UIMain> {
   static void SetLabel(Engine::Text* label, const std::string& text);
 
   Engine::Ref<UIHeader> _header;
+  BuildingsInView _inView;
   bool _initialized = false;
   Engine::Vector3 _coinWorldPos{};
   std::vector<Engine::Ref<Engine::GameObject>> _pooledTapEffects;
