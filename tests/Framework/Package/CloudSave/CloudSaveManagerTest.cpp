@@ -92,7 +92,7 @@ class CloudSaveManagerTest : public Testing::OnlineFixture {
   std::string LocalSnapshot(const std::string& moreRecords = "") const {
     return R"({"_extra":{"_First_":"{\"count\":)" + std::to_string(first_.count) +
            R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry + moreRecords +
-               R"(},"CloudData":)" +
+           R"(},"CloudData":)" +
            Quoted(handler_.document) + R"(,"CloudPreview":)" + Quoted(handler_.preview) + "}";
   }
 
