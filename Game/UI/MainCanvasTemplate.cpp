@@ -19,6 +19,7 @@
 #include "Game/UI/Popop/Main/UIOfflineTemplates.h"
 #include "Game/UI/Popop/Main/UIPeriodicTemplates.h"
 #include "Game/UI/Popop/NewPacks/UINewPacksTemplates.h"
+#include "Game/UI/Popop/Setting/UISettingTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
 #include "Game/UI/Popop/UIRankTemplates.h"
@@ -49,6 +50,7 @@ void MainCanvasTemplate::Register() {
   Popop::Main::UIPeriodicTemplates::Register();
   Popop::Main::UIOfflineTemplates::Register();
   Popop::Customization::UICustomizationTemplates::Register();
+  Popop::Setting::UISettingTemplates::Register();
   Mission::MissionTemplates::Register();
   Popop::Dialog::UIDialogTemplates::Register();
   Popop::Dialog::UIPeriodicDialogTemplates::Register();
