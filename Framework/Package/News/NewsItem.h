@@ -23,7 +23,8 @@ class NewsItem final : public Engine::Behaviour {
   Engine::Ref<Engine::Text> newsText;
   Engine::Ref<Engine::Button> newsButton;
 
-  /// Without a picture the picture element is hidden.
+  /// Without a picture (or with bytes that are not a PNG the engine decodes) the picture
+  /// element is hidden.
   void SetData(const std::optional<std::vector<std::uint8_t>>& image, const std::string& description,
                const std::string& url);
   /// No button for an address that is not a plain http or https one; otherwise a press opens it.

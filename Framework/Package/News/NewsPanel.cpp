@@ -64,6 +64,16 @@ void NewsPanel::GenerateNewsData(const NewsData& data) {
       pageIndicatorList.emplace_back(indicator);
     }
   }
+  // The dots stand wherever the template put them; as a row they are centred on their holder.
+  if (pageIndicatorList.size() > 1 && pageIndicatorList.front() && pageIndicatorList.back()) {
+    const float shift = -(Engine::RectTransform::Of(*pageIndicatorList.front()).anchoredPosition().x +
+                          Engine::RectTransform::Of(*pageIndicatorList.back()).anchoredPosition().x) /
+                        2.0f;
+    for (auto& indicator : pageIndicatorList) {
+      Engine::RectTransform& rect = Engine::RectTransform::Of(*indicator);
+      rect.SetAnchoredPosition({rect.anchoredPosition().x + shift, rect.anchoredPosition().y});
+    }
+  }
 }
 
 void NewsPanel::ShowPanel() {

@@ -27,13 +27,23 @@ using Testing::NewsManager;
 
 constexpr const char* kRoot = "NewsPanelPortrait";
 
+// A 40 x 30 RGB picture in checks of 10 pixels: orange where (column / 10 + row / 10) is even,
+// counting rows from the top, pale yellow elsewhere.
+const std::string kCheckerPng(
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x28\x00\x00\x00\x1E"
+    "\x08\x02\x00\x00\x00\xD1\xBF\xCB\x8A\x00\x00\x00\x3E\x49\x44\x41\x54\x78\x9C\xED\xCD\xB1\x0D\x00"
+    "\x30\x08\x03\x41\xC6\xC9\x88\x4C\xCC\x10\xA9\xB2\x01\x05\x11\xDD\x49\x6E\xDF\x17\x95\xA7\xD9\xAD\x6C"
+    "\xF6\xD3\x06\x18\x0C\x06\x8F\xE1\xBD\xEB\xBE\x05\x83\xC1\xE0\x39\xBC\x77\xDD\xB7\x60\x30\x18\x3C\x6E"
+    "\x1F\xCA\x1F\x10\xD8\xDE\xF1\x4A\xD9\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82",
+    119);
+
 /// Three active items (one without a picture, one without an address) and one that ended.
 class NewsPanelTest : public Testing::NewsManagerTest {
  protected:
   NewsPanelTest() {
     Engine::Application::Reset();
-    PublishPicture("a.png", "PNG-a");
-    PublishPicture("c.png", "PNG-c");
+    PublishPicture("a.png", kCheckerPng);
+    PublishPicture("c.png", "not a picture");
     Publish(R"({"items":[
       {"id":"1","imagePath":"a.png","description":"Kamar baru dibuka!","url":"https://example.com/kamar"},
       {"id":"2","imagePath":"missing.png","description":"Tanpa gambar","url":"https://example.com/b"},
@@ -71,6 +81,7 @@ TEST_F(NewsPanelTest, ThePopupShowsOnePagePerActiveItemAndPagesWithTheButtons) {
   EXPECT_EQ(Page(0)->transform().Find("Text")->gameObject().GetComponent<Engine::Text>()->text(), "Kamar baru dibuka!");
   EXPECT_TRUE(Page(0)->transform().Find("Image")->gameObject().activeSelf());
   EXPECT_FALSE(Page(1)->transform().Find("Image")->gameObject().activeSelf()) << "no picture, no picture element";
+  EXPECT_FALSE(Page(2)->transform().Find("Image")->gameObject().activeSelf()) << "bytes that are no picture, the same";
   EXPECT_FALSE(Page(2)->transform().Find("Read More")->gameObject().activeSelf()) << "no address, no button";
 
   const float width = Engine::RectTransform::Of(*UIDriver::Find(Path("Scroll View"))).rect().width;
@@ -175,10 +186,15 @@ TEST_F(NewsPanelTest, ThePopupIsDrawnOverADimmedScreenWithThePictureOfTheCurrent
     Engine::Vector2 at;
     std::array<int, 3> rgb;
   };
-  // The picture element's colour, the card and the strip from the template; the overlay is
-  // black at 70 % over the cleared screen.
+  // The picture, drawn 350 pixels high (35 / 3 screen pixels to a picture pixel) around the
+  // element's centre, which is picture pixel (20, 15), probed in the middle of its checks; then
+  // the card from the template. The
+  // overlay is black at 70 % over the cleared screen.
+  const float step = 350.0f / 30.0f;
   const std::vector<Probe> probes = {
-      {"picture", picture, {92, 158, 199}},
+      {"picture (15, 25): pale", picture + Engine::Vector2{-5.0f * step, -10.0f * step}, {250, 230, 120}},
+      {"picture (25, 25): orange", picture + Engine::Vector2{5.0f * step, -10.0f * step}, {230, 120, 40}},
+      {"picture (15, 5): pale", picture + Engine::Vector2{-5.0f * step, 10.0f * step}, {250, 230, 120}},
       {"card", *UIDriver::ScreenCenter(*UIDriver::Find(Path("Title"))) + Engine::Vector2{-280.0f, 0.0f}, {247, 237, 217}},
   };
   const Engine::CapturedImage first = capture.Capture(720, 1280);
