@@ -62,8 +62,8 @@ void AnalyticSession::PauseSession() {
 }
 
 void AnalyticSession::ResumeSession() {
-  // A resume before the first session started (or twice in a row) changes nothing.
-  if (_progress == nullptr || _shouldUpdateSession || _progress->SessionCount() == 0) return;
+  // A resume before this process's first session started (or twice in a row) changes nothing.
+  if (_progress == nullptr || _shouldUpdateSession || _lastSessionTimestamp == 0) return;
   if (GetCurrentTime() - _lastSessionTimestamp >= NEW_SESSION_MILLISECONDS) {
     StartSession();
     return;

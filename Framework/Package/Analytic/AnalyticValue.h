@@ -57,6 +57,26 @@ class AnalyticValue {
         storage_);
   }
 
+  /// As an SDK's value type, a variant of bool, std::int64_t, double and std::string: whole
+  /// numbers widen to 64 bits, real ones to double; none becomes empty text.
+  template <class SdkValue>
+  SdkValue ToSdkValue() const {
+    return std::visit(
+        [](const auto& v) -> SdkValue {
+          using V = std::decay_t<decltype(v)>;
+          if constexpr (std::same_as<V, bool> || std::same_as<V, std::string>) {
+            return v;
+          } else if constexpr (std::same_as<V, int> || std::same_as<V, std::int64_t>) {
+            return static_cast<std::int64_t>(v);
+          } else if constexpr (std::is_floating_point_v<V>) {
+            return static_cast<double>(v);
+          } else {
+            return std::string();
+          }
+        },
+        storage_);
+  }
+
   friend bool operator==(const AnalyticValue&, const AnalyticValue&) = default;
 
  private:

@@ -1,35 +1,10 @@
 #include "Framework/Package/Analytic/Implementor/EngineAnalyticImplementor.h"
 
-#include <type_traits>
-#include <variant>
-
 #include "Framework/Integrator/EngineServices/EngineServicesIntegrator.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Sdk/EngineServices/Analytics.h"
 
 namespace Halvex::Framework::Analytic::Implementor {
-
-namespace {
-
-Sdk::EngineServices::EventValue ToEventValue(const AnalyticValue& value) {
-  return std::visit(
-      [](const auto& v) -> Sdk::EngineServices::EventValue {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
-          return v;
-        } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>) {
-          return static_cast<std::int64_t>(v);
-        } else if constexpr (std::is_floating_point_v<V>) {
-          return static_cast<double>(v);
-        } else {
-          // Payloads hold no empty values; an empty one would be sent as empty text.
-          return std::string();
-        }
-      },
-      value.Get());
-}
-
-}  // namespace
 
 EngineAnalyticImplementor::EngineAnalyticImplementor() : payload{{"eventValue", std::int64_t{0}}} {}
 
@@ -47,7 +22,7 @@ void EngineAnalyticImplementor::TrackEvent(const std::string& eventName, const E
   }
   Sdk::EngineServices::EventData data;
   data.reserve(eventPayload->GetData().size());
-  for (const auto& [key, value] : eventPayload->GetData()) data.emplace_back(key, ToEventValue(value));
+  for (const auto& [key, value] : eventPayload->GetData()) data.emplace_back(key, value.ToSdkValue<Sdk::EngineServices::EventValue>());
   Sdk::EngineServices::Analytics::CustomEvent(eventName, data);
 }
 

@@ -1,9 +1,7 @@
 #include "Framework/Package/Analytic/Implementor/FacebookAnalyticImplementor.h"
 
 #include <optional>
-#include <type_traits>
 #include <utility>
-#include <variant>
 
 #include "Framework/Integrator/Facebook/FacebookIntegrator.h"
 #include "Framework/Package/Analytic/Format/FacebookAnalyticFormat.h"
@@ -17,23 +15,6 @@ using Integrator::Facebook::FacebookIntegrator;
 using Sdk::SocialNetwork::AppEvents;
 using Sdk::SocialNetwork::AppEventValue;
 
-AppEventValue ToAppEventValue(const AnalyticValue& value) {
-  return std::visit(
-      [&](const auto& v) -> AppEventValue {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::string>) {
-          return v;
-        } else if constexpr (std::is_same_v<V, int> || std::is_same_v<V, std::int64_t>) {
-          return static_cast<std::int64_t>(v);
-        } else if constexpr (std::is_floating_point_v<V>) {
-          return static_cast<double>(v);
-        } else {
-          return std::string();
-        }
-      },
-      value.Get());
-}
-
 }  // namespace
 
 void FacebookAnalyticImplementor::Init(const Config::AnalyticConfig&) { FacebookIntegrator::Instance().Init(); }
@@ -43,7 +24,9 @@ void FacebookAnalyticImplementor::TrackEvent(const std::string& eventName, const
   if (eventPayload != nullptr) {
     // Copied now: the caller may reuse its payload before a deferred send goes out.
     parameters.emplace();
-    for (const auto& [key, value] : eventPayload->GetData()) parameters->emplace_back(key, ToAppEventValue(value));
+    for (const auto& [key, value] : eventPayload->GetData()) {
+      parameters->emplace_back(key, value.ToSdkValue<AppEventValue>());
+    }
   }
   FacebookIntegrator::Instance().CallWhenReady(
       [name = Format::FacebookAnalyticFormat::FormatEventName(eventName), parameters = std::move(parameters)] {

@@ -151,10 +151,14 @@ TEST_F(AnalyticSessionTest, ALaunchAfterAnUpdateReportsTheNewVersionAndKeepsTheI
     StepFrames(4, 15.0);
     Pause();
   });
-  // The earlier launch played on a copy of this clock: a day and its minute later.
-  clock_.ShiftUtc(kDay + 60000);
+  // The earlier launch played on a copy of this clock: a day and its minute later, less the half
+  // hour spent paused below.
+  clock_.ShiftUtc(kDay + 60000 - 1800000);
   WriteVersion("1.0.1.0.0");
   QVR::Analytic().Init();
+  Pause();  // before this launch's session began: nothing to end, nothing to start
+  clock_.ShiftUtc(1800000);
+  Resume();
   StepFrame(1.0);
 
   EXPECT_EQ(SentEvents(), (std::vector<std::string>{"qvr.session.updateVersion", "qvr.session.startApp",
