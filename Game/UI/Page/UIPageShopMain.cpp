@@ -25,7 +25,7 @@ using UserData::UserDataManager;
 constexpr int kTypeCount = static_cast<int>(ShopType::TimeSkip) + 1;
 
 std::string LowerName(ShopType type) {
-  std::string name = Framework::Core::StringFormat::ToText(type);
+  std::string name(Database::EnumMemberNames(type)[static_cast<std::size_t>(type)]);
   std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return name;
 }
