@@ -15,6 +15,7 @@
 #include "Game/Character/CharacterTemplates.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Purchase/PurchaseMain.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Reward/RewardTemplates.h"
 #include "Game/Room/PropertyPool.h"
@@ -60,6 +61,7 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   // The lessons' screen stands before the interface, whose elements register with its spotlight.
   Shell::PrefabFactory::GetClone<Tutorial::TutorialMain>(std::string(Tutorial::TutorialTemplates::CANVAS_PATH), nullptr);
   Manager<Reward::RewardMain>("Rewards");
+  Manager<Purchase::PurchaseMain>("Purchase");
   Manager<Analytics::AnalyticsMain>("Analytics");
   Manager<Shell::BackButtonHandler>("Back Button");
   Manager<Room::PropertyPool>("Properties");

@@ -6,6 +6,7 @@
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Purchase/PurchaseMain.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Shell/BackButtonHandler.h"
 #include "Game/Tutorial/TutorialMain.h"
@@ -31,6 +32,7 @@ P::Analytics::AnalyticsMain* PQ::Analytics() { return P::Analytics::AnalyticsMai
 P::Database::DatabaseMain* PQ::Database() { return P::Database::DatabaseMain::instance(); }
 P::Mission::MissionManager* PQ::MissionManager() { return P::Mission::MissionManager::instance(); }
 P::Reward::RewardMain* PQ::Rewards() { return P::Reward::RewardMain::instance(); }
+P::Purchase::PurchaseMain* PQ::Purchase() { return P::Purchase::PurchaseMain::instance(); }
 P::Camera::CameraPagination* PQ::Camera::Page() { return P::Camera::CameraPagination::instance(); }
 P::Camera::CameraRaycaster* PQ::Camera::Cast() { return P::Camera::CameraRaycaster::instance(); }
 P::Times::TimesMain* PQ::Times() { return P::Times::TimesMain::instance(); }

@@ -9,6 +9,7 @@ namespace Times { class TimesMain; }
 namespace Background { class BackgroundBaseRealtime; }
 namespace Database { class DatabaseMain; }
 namespace Mission { class MissionManager; }
+namespace Purchase { class PurchaseMain; }
 namespace Reward { class RewardMain; }
 namespace Tutorial { class TutorialMain; class TutorialSpotlight; }
 namespace Vorn { class VornMain; class VornModifier; class VornValueGetter; }
@@ -28,6 +29,7 @@ class PQ {
   static ::Halvex::Vadozu::Pyrel::Database::DatabaseMain* Database();
   static ::Halvex::Vadozu::Pyrel::Mission::MissionManager* MissionManager();
   static ::Halvex::Vadozu::Pyrel::Reward::RewardMain* Rewards();
+  static ::Halvex::Vadozu::Pyrel::Purchase::PurchaseMain* Purchase();
   static ::Halvex::Vadozu::Pyrel::Times::TimesMain* Times();
   static BackButtonHandler* Back();
   static ::Halvex::Vadozu::Pyrel::Background::BackgroundBaseRealtime* Background();

@@ -22,6 +22,8 @@
 #include "Game/UI/Popop/Setting/UISettingTemplates.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupTemplates.h"
+#include "Game/UI/Popop/UIPurchaseTemplates.h"
+#include "Game/UI/Popop/UIRatingTemplates.h"
 #include "Game/UI/Popop/UIRankTemplates.h"
 #include "Game/UI/UIMain.h"
 #include "Game/UI/UIMainTemplates.h"
@@ -55,6 +57,8 @@ void MainCanvasTemplate::Register() {
   Popop::Dialog::UIDialogTemplates::Register();
   Popop::Dialog::UIPeriodicDialogTemplates::Register();
   Popop::UIRankTemplates::Register();
+  Popop::UIPurchaseTemplates::Register();
+  Popop::UIRatingTemplates::Register();
   Popop::UIPopupTemplates::RegisterAll();
   Engine::ObjectTemplate::Register(path, [](Engine::GameObject& root) {
     Engine::RectTransform::Of(root);

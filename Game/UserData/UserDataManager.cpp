@@ -27,6 +27,7 @@
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
 #include "Game/UserData/ProgressLimits.h"
+#include "Game/UserData/SaveHold.h"
 #include "Game/UserData/SaveRetry.h"
 #include "Game/Vorn/VornModifier.h"
 
@@ -227,6 +228,7 @@ void UserDataManager::Save(bool alsoSaveToCloudSave, bool force) {
 }
 
 bool UserDataManager::SaveToStore(bool alsoSaveToCloudSave, bool force) {
+  if (SaveHold::Held()) return false;
   return SaveRetry::Attempt([&] { Framework::Core::QVR::UserData().Save(alsoSaveToCloudSave); }, force);
 }
 

@@ -70,6 +70,9 @@ class VornMain : public Template::Singleton<VornMain> {
   std::string roomSinglePrefab;
   std::string roomDoublePrefab;
   std::string buildingUIPrefab;
+  /// The purchase list's views of a gem pack and of a one-time or limited pack.
+  std::string purchaseUIPrefab;
+  std::string purchaseSpecialUIPrefab;
 
   /// The built buildings shown in the scene, by building id.
   std::map<int, BuildingAttribute> buildings;

@@ -1,3 +1,4 @@
+#include "Game/Purchase/PurchaseMain.h"
 #include "Game/Vorn/VornTemplates.h"
 
 #include <cstddef>
@@ -218,6 +219,8 @@ void VornTemplates::ConfigureComplex(VornMain& main) {
   main.tenantPrefab = Character::CharacterTemplates::TENANT_PATH;
   main.staffPrefab = Character::CharacterTemplates::STAFF_PATH;
   main.buildingUIPrefab = UI::Page::UIPageRoomTemplates::BUILDING_ENTRY_PATH;
+  main.purchaseUIPrefab = Purchase::PurchaseMain::BASIC_TEMPLATE;
+  main.purchaseSpecialUIPrefab = Purchase::PurchaseMain::SPECIAL_TEMPLATE;
   main.roofPrefabs.clear();
   main.roomMaterials.clear();
   for (int b = 0; b < rows; ++b) {

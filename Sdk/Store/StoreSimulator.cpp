@@ -15,6 +15,7 @@
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/JsonUtility.h"
+#include "Engine/Storage/Resources.h"
 
 namespace Sdk::Store {
 
@@ -57,6 +58,50 @@ struct StoredState {
     v("pending", pending);
   }
 };
+
+/// One listing of the shipped catalogue.
+struct CatalogueEntry {
+  std::string id;
+  ProductMetadata metadata;
+
+  template <class V>
+  void Reflect(V& v) {
+    v("id", id);
+    v("localizedTitle", metadata.localizedTitle);
+    v("localizedDescription", metadata.localizedDescription);
+    v("localizedPriceString", metadata.localizedPriceString);
+    v("isoCurrencyCode", metadata.isoCurrencyCode);
+    v("localizedPriceMicros", metadata.localizedPriceMicros);
+  }
+};
+
+struct Catalogue {
+  std::vector<CatalogueEntry> products;
+
+  template <class V>
+  void Reflect(V& v) {
+    v("products", products);
+  }
+};
+
+// The listings the store answers with when the script gives none: the shipped catalogue.
+std::optional<ProductMetadata> CatalogueListing(const std::string& productId) {
+  static const Catalogue catalogue = [] {
+    Catalogue loaded;
+    if (const std::optional<std::string> text = Engine::Resources::LoadText(StoreSimulator::CATALOGUE)) {
+      try {
+        Engine::JsonUtility::FromJsonOverwrite(*text, loaded);
+      } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("The desktop store's catalogue is unreadable: ") + error.what());
+      }
+    }
+    return loaded;
+  }();
+  for (const CatalogueEntry& entry : catalogue.products) {
+    if (entry.id == productId) return entry.metadata;
+  }
+  return std::nullopt;
+}
 
 struct State {
   std::map<std::string, ProductMetadata> listings;
@@ -256,6 +301,9 @@ void StoreSimulator::Start(IStoreListener& listener, const ConfigurationBuilder&
       const auto listing = current.listings.find(definition.id);
       if (listing != current.listings.end()) {
         product.metadata = listing->second;
+        product.availableToPurchase = true;
+      } else if (std::optional<ProductMetadata> shipped = CatalogueListing(definition.id)) {
+        product.metadata = std::move(*shipped);
         product.availableToPurchase = true;
       }
       products.push_back(std::move(product));

@@ -23,8 +23,11 @@ class StoreSimulator {
 
   /// The store's own file in the persistent data folder.
   static constexpr const char* STATE_FILE = "store_simulator.json";
+  /// The resource with the listings of the products the store sells when no test scripts them.
+  static constexpr const char* CATALOGUE = "_Store_/StoreCatalogue";
 
-  /// The store's listing of `productId`. A configured product without a listing is unavailable.
+  /// The store's listing of `productId`. A configured product with no listing here nor in the
+  /// catalogue is unavailable.
   static void SetListing(const std::string& productId, ProductMetadata metadata);
   /// The next start fails with `reason` (and the detail text, when given).
   static void FailNextInitialization(InitializationFailureReason reason, std::optional<std::string> message = {});

@@ -28,6 +28,7 @@
 #include "Game/UI/Page/UIPageRoomMain.h"
 #include "Game/UI/Page/UIPageRoomTemplates.h"
 #include "Game/UI/Page/UIPageShopMain.h"
+#include "Game/UI/Page/UIPageShopTemplates.h"
 #include "Game/UI/Page/UIPageTenantMain.h"
 
 namespace Halvex::Vadozu::Pyrel::UI::Page {
@@ -175,17 +176,7 @@ void BuildRoomPage(Engine::GameObject& page) {
   room.draggableButton = &drag;
 }
 
-void BuildShopPage(Engine::GameObject& page) {
-  Engine::GameObject& gems = Engine::GameObject::Create("Gem Value", &page.transform());
-  Place(gems, {0, 1}, {1, 1}, {20, -100}, {-20, 0});
-  Engine::Text& value = gems.AddComponent<Engine::Text>();
-  value.SetFontSize(44);
-  value.SetAlignment(Engine::RectAlignment::MiddleRight);
-  value.SetRaycastTarget(false);
-  Engine::GameObject& shine = Stretched("Effect Shine", page.transform());
-  shine.AddComponent<Engine::ParticleSystem>(1.5f, 6.0f, 12).SetPlayOnAwake(false);
-  page.AddComponent<UIPageShopMain>().gemValue = &value;
-}
+void BuildShopPage(Engine::GameObject& page) { UIPageShopTemplates::BuildPage(page); }
 
 }  // namespace
 

@@ -107,6 +107,7 @@ void UIPopupMain::SpawnPopup() {
     popops.emplace(record.Id, PopopShower{record.Id, animation, record.HasCloseButton,
                                           {record.closePosition.x, record.closePosition.y}});
   }
+  SetPurchaseComponent();
   // The gem badge floats over every popup.
   if (Engine::RectTransform* badge = GemRect.Get(); badge != nullptr && badge->transform().parent() == &transform()) {
     badge->transform().SetAsLastSibling();
@@ -284,6 +285,10 @@ void UIPopupMain::ShowQueuedHead() {
       const auto* queuedShop = std::get_if<Database::ShopDB>(&data);
       shop = queuedShop != nullptr ? std::optional<Database::ShopDB>(*queuedShop) : std::nullopt;
       if (shop && shop->duration > 0) ignoreReward = true;
+    } else if (index == 3) {
+      // Bought gems: the pack comes with its entry, also when no pack button was tapped (a
+      // purchase handed over again at a start).
+      if (const auto* queuedPack = std::get_if<Database::PurchaseDB>(&data)) purchase = *queuedPack;
     }
     isSpecial = false;
     isCloseable = false;

@@ -32,8 +32,13 @@
 namespace Halvex::Vadozu::Pyrel::Room {
 class RoomMain;
 }
+namespace Halvex::Vadozu::Pyrel::Purchase {
+class PurchaseDialog;
+}
 
 namespace Halvex::Vadozu::Pyrel::UI::Popop {
+
+class UIPopupPurchaseList;
 
 class UIPopupMain : public Template::Singleton<UIPopupMain> {
  public:
@@ -112,6 +117,9 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   void Init() override;
   /// Creates every popup of the popup table, hidden; a repeated id keeps its first record.
   void SpawnPopup();
+  /// Hands the purchase popups' parts (the dialog body, the list's content and its sections) to
+  /// the pack shop, when the scene has one.
+  void SetPurchaseComponent();
 
   /// Shows popup `id` (`showPanel`) or hides one (`id` none: the current popup); `showOverlay` is
   /// the wanted overlay state. A hide while not closeable, a show while that popup still plays a
@@ -198,6 +206,9 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
   Engine::RoutineHandle _coroutine;
   Engine::Subscription _closeClick;
   Engine::Subscription _overlayClick;
+  /// The bodies of "Purchasing Dialog" and "Purchasing", taken at spawn.
+  Engine::Ref<Purchase::PurchaseDialog> _purchaseResult;
+  Engine::Ref<UIPopupPurchaseList> _purchaseList;
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::UI::Popop

@@ -41,6 +41,7 @@
 #include "Game/UI/Popop/UIPopopMainRank.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/Popop/UIPopupPlain.h"
+#include "Game/UI/Popop/UIPopupRating.h"
 #include "Game/UI/UIGridRankProgress.h"
 #include "Game/UI/UIHeader.h"
 #include "Game/UI/UIMain.h"
@@ -108,6 +109,8 @@ class PlayedGame : public LaunchedGame {
         if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::NewPacks::UIPopopNewPacksMain>()) button = popup->confirmButton.Get();
       } else if (id == "Rank Up") {
         if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::UIPopopMainRank>()) button = popup->confirmButton.Get();
+      } else if (id == "Rating") {
+        if (auto* popup = Shown<Halvex::Vadozu::Pyrel::UI::Popop::UIPopupRating>()) button = popup->_lowStarButton.Get();
       } else if (id == "Mission" || id == "Settings") {
         button = Popups().CloseButton.Get();
       } else if (!id.empty()) {

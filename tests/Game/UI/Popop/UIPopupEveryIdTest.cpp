@@ -171,7 +171,7 @@ std::vector<PopupCase> Cases() {
         PopupCase{"Settings", "Settings", 0, false, None, kCloseButton},
         PopupCase{"Account", "Account", 0, false, None, kCloseButton},
         PopupCase{"QuitGame", "Quit Game", 0, false, None, "Panel/No"},
-        PopupCase{"Rating", "Rating", 0, false, None, "Panel/Confirm"},
+        PopupCase{"Rating", "Rating", 0, false, None, "Panel/Low"},
         PopupCase{"GemDialog", "Gem Dialog", 0, false, None, kCloseButton},
         PopupCase{"Purchasing", "Purchasing", 0, false, None, kCloseButton},
         PopupCase{"PurchasingDialog", "Purchasing Dialog", 2, true, None, "Panel/Confirm"},

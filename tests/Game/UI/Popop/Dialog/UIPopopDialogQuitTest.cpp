@@ -53,9 +53,9 @@ TEST_F(UIPopopDialogQuitTest, APlainPanelClosesOnOkeAndIsNeverShownForced) {
 
   log_.Clear();
   Popups().isCloseable = false;
-  Popups().ShowPopUp(true, true, true, std::string("Rating"));
+  Popups().ShowPopUp(true, true, true, std::string("Settings"));
   EXPECT_EQ(Current(), "");
-  EXPECT_TRUE(log_.Contains("\"Rating\""));
+  EXPECT_TRUE(log_.Contains("\"Settings\""));
   EXPECT_TRUE(Popups().isCloseable);
   player_.Wait(0.6);
   EXPECT_TRUE(Popups().IsPopupDisable()) << "nothing is left up to block the player";
