@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Framework/Package/Account/AccountDebug.h"
 #include "Framework/Package/Account/Config/AccountConfig.h"
 #include "Framework/Package/Account/Integrator/AccountIntegrator.h"
 #include "Framework/Package/Account/Integrator/AccountVendor.h"
@@ -21,6 +22,7 @@ void AccountManager::Init() {
   const Config::AccountConfig config = asset != nullptr ? *asset : Config::AccountConfig{};
   _progress = std::make_unique<AccountProgress>();
   _progress->Init();
+  AccountDebug().Init();
   for (const auto& member : EnumMembers(Vendor{})) {
     const Vendor vendor = member.value;
     if (!config.IsEnabled(vendor)) continue;

@@ -1,5 +1,6 @@
 #include "Framework/Package/Share/ShareManager.h"
 
+#include "Framework/Package/Share/ShareDebug.h"
 #include "Framework/Package/Share/ShareProgress.h"
 
 namespace Halvex::Framework::Share {
@@ -12,6 +13,7 @@ void ShareManager::Init() {
   _isInitialized = true;
   _progress = std::make_unique<ShareProgress>();
   _progress->Init();
+  ShareDebug().Init(_progress.get());
 }
 
 }  // namespace Halvex::Framework::Share

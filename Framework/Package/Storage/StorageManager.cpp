@@ -7,6 +7,7 @@
 #include "Framework/Package/Core/GeneralCoroutine.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/Storage/Config/StorageConfig.h"
+#include "Framework/Package/Storage/StorageDebug.h"
 #include "Sdk/MobileBackend/Storage.h"
 
 namespace Halvex::Framework::Storage {
@@ -39,6 +40,7 @@ void StorageManager::Init() {
   _maxByteDownload = config != nullptr ? config->firebaseConfig.maxByteDownload
                                        : Config::FirebaseStorageConfig::DEFAULT_MAX_BYTE_DOWNLOAD;
   ChangeState(StorageState::Initializing);
+  StorageDebug().Init();
   FirebaseIntegrator& backend = FirebaseIntegrator::Instance();
   backend.Init();
   GeneralCoroutine::WaitUntilReady([&backend] { return backend.IsReady(); }, [this] {
