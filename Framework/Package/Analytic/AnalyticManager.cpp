@@ -1,6 +1,7 @@
 #include "Framework/Package/Analytic/AnalyticManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Framework/Package/Analytic/AnalyticDebug.h"
 #include "Framework/Package/Analytic/AnalyticProgress.h"
 #include "Framework/Package/Analytic/AnalyticUpdater.h"
 #include "Framework/Package/Analytic/Implementor/AnalyticImplementor.h"
@@ -57,6 +58,7 @@ void AnalyticManager::Init() {
 
   _progress = std::make_unique<AnalyticProgress>(*_config);
   _progress->Init();
+  AnalyticDebug().Init(_progress.get());
   _payload.AddPayloadProvider(_progress.get());
   _updater = &AnalyticUpdater::Instance();
 }
