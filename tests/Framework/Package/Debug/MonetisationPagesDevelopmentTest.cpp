@@ -10,6 +10,7 @@
 #include "Framework/Package/Analytic/AnalyticManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Debug/DebugManager.h"
+#include "tests/Framework/Package/Debug/DebugRows.h"
 #include "Framework/Package/Purchasing/PurchasingDebug.h"
 #include "tests/Framework/Package/Purchasing/PurchasingTestBase.h"
 
@@ -18,21 +19,7 @@ namespace {
 using namespace Halvex::Framework;
 using Core::QVR;
 
-class MonetisationPagesDevelopmentTest : public Testing::PurchasingTestBase {
- protected:
-  static std::vector<std::string> Captions(const std::string& tab) {
-    std::vector<std::string> captions;
-    for (const Debug::DebugRegistration* row : QVR::Debug().RegistrationsIn(tab)) captions.push_back(row->caption);
-    return captions;
-  }
-  static std::string Inspect(const std::string& tab, const std::string& caption) {
-    for (const Debug::DebugRegistration* row : QVR::Debug().RegistrationsIn(tab)) {
-      if (row->caption == caption) return std::get<Debug::DebugInspectorBinding>(row->binding).valueGetter();
-    }
-    ADD_FAILURE() << caption;
-    return {};
-  }
-};
+class MonetisationPagesDevelopmentTest : public Testing::PurchasingTestBase {};
 
 TEST_F(MonetisationPagesDevelopmentTest, EachPackageInitLaysOutItsTabs) {
   Purchasing().Init(handler_);
@@ -50,9 +37,9 @@ TEST_F(MonetisationPagesDevelopmentTest, EachPackageInitLaysOutItsTabs) {
       {Purchasing::PurchasingDebug::STATE_TAB, {"Purchasing State"}},
       {Purchasing::PurchasingDebug::PROGRESS_TAB, {"Purchase Count"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Captions(c.tab), c.rows) << c.tab;
-  EXPECT_EQ(Inspect(Purchasing::PurchasingDebug::PROGRESS_TAB, "Purchase Count"), "0");
-  EXPECT_EQ(Inspect(Advertisement::AdvertisementDebug::PROGRESS_TAB, "Video Ad Watched"), "0");
+  for (const Case& c : cases) EXPECT_EQ(Testing::DebugCaptions(c.tab), c.rows) << c.tab;
+  EXPECT_EQ(Testing::DebugInspect(Purchasing::PurchasingDebug::PROGRESS_TAB, "Purchase Count"), "0");
+  EXPECT_EQ(Testing::DebugInspect(Advertisement::AdvertisementDebug::PROGRESS_TAB, "Video Ad Watched"), "0");
 }
 
 }  // namespace

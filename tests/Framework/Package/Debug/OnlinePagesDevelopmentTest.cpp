@@ -11,6 +11,7 @@
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Debug/DebugManager.h"
+#include "tests/Framework/Package/Debug/DebugRows.h"
 #include "Framework/Package/RemoteData/RemoteDataDebug.h"
 #include "Framework/Package/RemoteData/RemoteDataManager.h"
 #include "Framework/Package/Share/ShareDebug.h"
@@ -24,21 +25,7 @@ namespace {
 using namespace Halvex::Framework;
 using Core::QVR;
 
-class OnlinePagesDevelopmentTest : public Testing::EngineFixture {
- protected:
-  static std::vector<std::string> Captions(const std::string& tab) {
-    std::vector<std::string> captions;
-    for (const Debug::DebugRegistration* row : QVR::Debug().RegistrationsIn(tab)) captions.push_back(row->caption);
-    return captions;
-  }
-  static std::string Inspect(const std::string& tab, const std::string& caption) {
-    for (const Debug::DebugRegistration* row : QVR::Debug().RegistrationsIn(tab)) {
-      if (row->caption == caption) return std::get<Debug::DebugInspectorBinding>(row->binding).valueGetter();
-    }
-    ADD_FAILURE() << caption;
-    return {};
-  }
-};
+class OnlinePagesDevelopmentTest : public Testing::EngineFixture {};
 
 TEST_F(OnlinePagesDevelopmentTest, EachPackageInitLaysOutItsTabOnce) {
   QVR::Storage().Init();
@@ -61,10 +48,10 @@ TEST_F(OnlinePagesDevelopmentTest, EachPackageInitLaysOutItsTabOnce) {
        {"Vendor Name", "Is Logged In", "Has Logged In", "Account ID", "Login", "Logout"}},
       {Share::ShareDebug::TAB, {"Share Count"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Captions(c.tab), c.rows) << c.tab;
-  EXPECT_EQ(Inspect(Share::ShareDebug::TAB, "Share Count"), "0");
-  EXPECT_EQ(Inspect(Account::AccountDebug::STATE_TAB, "Is Logged In"), "False");
-  EXPECT_EQ(Inspect(CloudSave::CloudSaveDebug::TAB, "Last Saved"), "Not Saved");
+  for (const Case& c : cases) EXPECT_EQ(Testing::DebugCaptions(c.tab), c.rows) << c.tab;
+  EXPECT_EQ(Testing::DebugInspect(Share::ShareDebug::TAB, "Share Count"), "0");
+  EXPECT_EQ(Testing::DebugInspect(Account::AccountDebug::STATE_TAB, "Is Logged In"), "False");
+  EXPECT_EQ(Testing::DebugInspect(CloudSave::CloudSaveDebug::TAB, "Last Saved"), "Not Saved");
 }
 
 }  // namespace
