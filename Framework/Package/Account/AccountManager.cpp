@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Framework/Package/Account/AccountDebug.h"
 #include "Framework/Package/Account/Config/AccountConfig.h"
 #include "Framework/Package/Account/Integrator/AccountIntegrator.h"
 #include "Framework/Package/Account/AccountTracker.h"
@@ -25,6 +26,7 @@ void AccountManager::Init() {
   // Subscribed before anyone else can be, so that the event goes out first.
   _tracker = std::make_unique<AccountTracker>();
   _tracker->Init(*this);
+  AccountDebug().Init();
   for (const auto& member : EnumMembers(Vendor{})) {
     const Vendor vendor = member.value;
     const Config::BaseAccountConfig* block = Integrator::AccountVendor::GetVendorConfig(vendor, config);

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/Advertisement/AdvertisementBehaviour.h"
+#include "Framework/Package/Advertisement/AdvertisementDebug.h"
 #include "Framework/Package/Advertisement/AdvertisementProgress.h"
 #include "Framework/Package/Advertisement/AdvertisementTracker.h"
 #include "Framework/Package/Advertisement/Implementor/AdvertisementImplementor.h"
@@ -39,6 +40,7 @@ void AdvertisementManager::Init(int bannerWidth, int bannerHeight) {
 
   _progress = std::make_unique<AdvertisementProgress>(*_config);
   _progress->Init();
+  AdvertisementDebug().Init(_progress.get());
   _tracker = std::make_unique<AdvertisementTracker>();
   _tracker->Init(*_config, *_progress);
 

@@ -1,6 +1,7 @@
 #include "Framework/Package/Analytic/AnalyticManager.h"
 
 #include "Engine/Core/Log.h"
+#include "Framework/Package/Analytic/AnalyticDebug.h"
 #include "Framework/Package/Analytic/AnalyticProgress.h"
 #include "Framework/Package/Analytic/AnalyticSession.h"
 #include "Framework/Package/Analytic/AnalyticTracker.h"
@@ -63,6 +64,7 @@ void AnalyticManager::Init() {
 
   _progress = std::make_unique<AnalyticProgress>(*_config);
   _progress->Init();
+  AnalyticDebug().Init(_progress.get());
   _payload.AddPayloadProvider(_progress.get());
   _updater = &AnalyticUpdater::Instance();
   _tracker = std::make_unique<AnalyticTracker>(*_config);

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Account/AccountManager.h"
+#include "Framework/Package/CloudSave/CloudSaveDebug.h"
 #include "Framework/Package/CloudSave/CloudSaveProgress.h"
 #include "Framework/Package/CloudSave/CloudSaveTracker.h"
 #include "Framework/Package/CloudSave/Config/CloudSaveConfig.h"
@@ -46,6 +47,7 @@ void CloudSaveManager::Init(ICloudSaveHandler* handler) {
   _config->saveRetryInterval = RetryInterval(_config->saveRetryInterval, "saveRetryInterval");
   _progress = std::make_unique<CloudSaveProgress>();
   _progress->Init();
+  CloudSaveDebug().Init(_progress.get());
   _storage = std::make_unique<Integrator::CloudSaveStorage>();
   _storage->Init();
   _integrator = std::make_unique<Integrator::CloudSaveIntegrator>();

@@ -5,6 +5,7 @@
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Purchasing/Implementor/PurchasingImplementor.h"
 #include "Framework/Package/Purchasing/Implementor/PurchasingVendor.h"
+#include "Framework/Package/Purchasing/PurchasingDebug.h"
 #include "Framework/Package/Purchasing/PurchasingProgress.h"
 #include "Framework/Package/Purchasing/PurchasingTracker.h"
 
@@ -35,6 +36,7 @@ void PurchasingManager::Init(IPurchasingHandler& purchaseHandler,
 
   _progress = std::make_unique<PurchasingProgress>(*_config);
   _progress->Init();
+  PurchasingDebug().Init(_progress.get());
   _tracker = std::make_unique<PurchasingTracker>();
   _tracker->Init(*_config, *_progress);
 

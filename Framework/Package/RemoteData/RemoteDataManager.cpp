@@ -5,6 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/RemoteData/Config/RemoteDataConfig.h"
+#include "Framework/Package/RemoteData/RemoteDataDebug.h"
+#include "Framework/Package/RemoteData/Implementor/FirebaseRemoteDataImplementor.h"
 #include "Framework/Package/RemoteData/RemoteDataCache.h"
 #include "Framework/Package/RemoteData/RemoteDataDefault.h"
 #include "Framework/Package/RemoteData/RemoteDataVendor.h"
@@ -20,6 +22,7 @@ void RemoteDataManager::Init(IRemoteDataHandler* handler) {
   if (_isInitialized) return;
   _handler = handler;
   _isInitialized = true;
+  RemoteDataDebug().Init();
   const Config::RemoteDataConfig* asset = Config::RemoteDataConfig::Instance();
   _config = std::make_unique<Config::RemoteDataConfig>(asset != nullptr ? *asset : Config::RemoteDataConfig{});
   if (!std::isfinite(_config->timeoutDuration) || _config->timeoutDuration < 0.0f) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Framework/Package/Share/Config/ShareConfig.h"
 #include "Framework/Package/Share/Native/ShareAndroid.h"
+#include "Framework/Package/Share/ShareDebug.h"
 #include "Framework/Package/Share/ShareProgress.h"
 #include "Framework/Package/Share/ShareTracker.h"
 
@@ -25,6 +26,7 @@ void ShareManager::Init() {
   _native = GetNativeImplementor();
   _progress = std::make_unique<ShareProgress>();
   _progress->Init();
+  ShareDebug().Init(_progress.get());
   _tracker = std::make_unique<ShareTracker>();
   _tracker->Init(*_config, *_progress);
 }

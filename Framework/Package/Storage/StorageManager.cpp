@@ -8,6 +8,7 @@
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/Storage/Config/StorageConfig.h"
 #include "Framework/Package/Storage/StorageMainHelper.h"
+#include "Framework/Package/Storage/StorageDebug.h"
 #include "Sdk/MobileBackend/Storage.h"
 
 namespace Halvex::Framework::Storage {
@@ -46,6 +47,7 @@ void StorageManager::Init() {
   _helper = std::make_unique<StorageMainHelper>();
   subscriptions_.push_back(_helper->OnStateChanged().Add([this](StorageState state) { onStateChanged_.Invoke(state); }));
   _helper->InitIntegrator(config);
+  StorageDebug().Init();
 }
 
 StorageState StorageManager::State() const { return StorageHelper::State(); }

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace Halvex::Framework::Share {
+
+class ShareProgress;
+
+/// Sharing's tab of the debug panel: how often the player shared.
+class ShareDebug {
+ public:
+  static constexpr const char* TAB = "QVR/Package/Share";
+
+  void Init(const ShareProgress* progress);
+};
+
+}  // namespace Halvex::Framework::Share
