@@ -136,10 +136,16 @@ void SdlBackend::Handle(const SDL_Event& event, Runtime& runtime) {
             minimised_ = false;
             runtime.SendApplicationPause(false);
           }
+          shownSignature_.reset();
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
           SyncScreenSize();
+          shownSignature_.reset();
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+          // The window system lost what the window showed.
+          shownSignature_.reset();
           break;
         default:
           break;
@@ -185,9 +191,28 @@ void SdlBackend::Present(Runtime& /*runtime*/) {
   if (renderer_ == nullptr) return;
   if (audio_) audio_->Update();
   if (minimised_) return;
-  drawer_->Draw(renderer_, drawableWidth_, drawableHeight_);
+  const std::uint64_t signature = drawer_->Record(renderer_, drawableWidth_, drawableHeight_);
+  const Uint64 now = SDL_GetTicks64();
+  // A picture like the one on screen is neither drawn nor presented: a still screen costs the
+  // scene's walk only. Once a second it is shown again all the same.
+  if (shownSignature_ == signature && now - shownAt_ < kStillRefreshMs) {
+    ++stillFrames_;
+    // A screen that has stood still for a while is looked at less often, and so is one whose
+    // frames no longer wait for the display; input ends the wait at once and stays queued.
+    if (stillFrames_ >= kStillFramesBeforeIdle) {
+      SDL_WaitEventTimeout(nullptr, kIdleWaitMs);
+    } else if (vsyncActive_) {
+      SDL_WaitEventTimeout(nullptr, kDisplayFrameMs);
+    }
+    return;
+  }
+  drawer_->Submit();
   SDL_RenderPresent(renderer_);
+  shownSignature_ = signature;
+  shownAt_ = now;
+  stillFrames_ = 0;
 }
+
 
 void SdlBackend::Shutdown(Runtime& /*runtime*/) { Close(); }
 
@@ -199,6 +224,8 @@ void SdlBackend::Close() {
   renderer_ = nullptr;
   window_ = nullptr;
   vsyncActive_ = false;
+  shownSignature_.reset();
+  stillFrames_ = 0;
   if (sdlStarted_) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sdlStarted_ = false;

@@ -2,8 +2,12 @@
 // The desktop back end: a resizable window at a phone's portrait aspect that shows the retained
 // scene each frame, with the mouse as finger 0, Escape as the back key, and the window's close,
 // focus and minimise turned into the engine's quit, focus and pause notifications. Sound is
-// SdlAudioDevice's, fed from Present. Screen's size follows the window's drawable size.
+// SdlAudioDevice's, fed from Present. Screen's size follows the window's drawable size. A frame
+// whose picture equals the one on screen is not drawn again, and a screen that stands still
+// is looked at 20 times a second until input or a change comes.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Backend.h"
@@ -41,6 +45,8 @@ class SdlBackend final : public IBackend {
   void Present(Runtime& runtime) override;
   void Shutdown(Runtime& runtime) override;
   bool PacesFrames() const override { return vsyncActive_; }
+  /// Frames in a row whose picture equalled the one on screen.
+  int stillFrames() const { return stillFrames_; }
 
   bool initialised() const { return window_ != nullptr; }
   /// The window was closed (or the platform asked to quit).
@@ -54,6 +60,14 @@ class SdlBackend final : public IBackend {
   void SyncScreenSize();
   Vector2 ToScreen(int windowX, int windowY) const;
 
+  /// A still screen is shown again after this long, in case the window system lost it unsaid.
+  static constexpr std::uint64_t kStillRefreshMs = 1000;
+  /// After this many still frames a frame waits this long more for input (20 frames a second
+  /// where the game asks for 60).
+  static constexpr int kStillFramesBeforeIdle = 30;
+  static constexpr int kIdleWaitMs = 33;
+  static constexpr int kDisplayFrameMs = 16;
+
   SdlBackendOptions options_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -66,6 +80,10 @@ class SdlBackend final : public IBackend {
   bool sdlStarted_ = false;
   int drawableWidth_ = 0;
   int drawableHeight_ = 0;
+  /// The signature of the picture on screen, none when it must be drawn again.
+  std::optional<std::uint64_t> shownSignature_;
+  std::uint64_t shownAt_ = 0;
+  int stillFrames_ = 0;
 };
 
 }  // namespace Engine

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -98,12 +100,35 @@ void CutToTarget(Vector2 (&c)[4], Vector2 (&uv)[4], int width, int height, SDL_T
 }
 
 float Length(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+// A 64-bit mix of a run of bytes into `hash`, eight at a time.
+std::uint64_t Fold(std::uint64_t hash, const void* data, std::size_t size) {
+  constexpr std::uint64_t kPrime = 0x100000001b3ull;
+  const auto* bytes = static_cast<const unsigned char*>(data);
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes + i, 8);
+    hash = (hash ^ word) * kPrime;
+    hash ^= hash >> 29;
+  }
+  for (; i < size; ++i) hash = (hash ^ bytes[i]) * kPrime;
+  return hash;
+}
+
+template <class T>
+std::uint64_t FoldValue(std::uint64_t hash, const T& value) {
+  return Fold(hash, &value, sizeof value);
+}
+
+constexpr std::uint64_t kSignatureSeed = 0xcbf29ce484222325ull;
 }  // namespace
 
 SdlSceneDrawer::SdlSceneDrawer() {
   sorted_.reserve(256);
-  vertices_.reserve(1024);
-  indices_.reserve(1536);
+  vertices_.reserve(8192);
+  indices_.reserve(12288);
+  commands_.reserve(1024);
   segments_.reserve(32);
   lines_.reserve(8);
   particles_.reserve(16);
@@ -127,6 +152,19 @@ void SdlSceneDrawer::Bind(SDL_Renderer* renderer) {
 
 void SdlSceneDrawer::Draw(SDL_Renderer* renderer, int width, int height) {
   if (renderer == nullptr) return;
+  Record(renderer, width, height);
+  Submit();
+}
+
+std::uint64_t SdlSceneDrawer::Record(SDL_Renderer* renderer, int width, int height) {
+  vertices_.clear();
+  indices_.clear();
+  commands_.clear();
+  drawVertex_ = 0;
+  drawIndex_ = 0;
+  clipped_ = false;
+  textSignature_ = kSignatureSeed;
+  if (renderer == nullptr) return 0;
   Bind(renderer);
   width_ = width;
   height_ = height;
@@ -135,16 +173,56 @@ void SdlSceneDrawer::Draw(SDL_Renderer* renderer, int width, int height) {
   scaleX_ = screenWidth > 0 ? static_cast<float>(width) / static_cast<float>(screenWidth) : 1.0f;
   scaleY_ = screenHeight > 0 ? static_cast<float>(height) / static_cast<float>(screenHeight) : 1.0f;
   text_.NextFrame();
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, Channel(kClearColor.r), Channel(kClearColor.g), Channel(kClearColor.b), 255);
-  SDL_RenderClear(renderer_);
   if (const Camera* camera = Camera::main()) {
     DrawWorld(*camera);
     DrawParticles(*camera);
   }
   DrawInterface();
+  return Signature();
+}
+
+std::uint64_t SdlSceneDrawer::Signature() const {
+  std::uint64_t hash = kSignatureSeed;
+  hash = FoldValue(hash, width_);
+  hash = FoldValue(hash, height_);
+  hash = Fold(hash, vertices_.data(), vertices_.size() * sizeof(SDL_Vertex));
+  hash = Fold(hash, indices_.data(), indices_.size() * sizeof(int));
+  for (const DrawCommand& command : commands_) {
+    hash = FoldValue(hash, reinterpret_cast<std::uintptr_t>(command.texture));
+    const std::uint32_t flags = (command.blend ? 1u : 0u) | (command.clipped ? 2u : 0u);
+    hash = FoldValue(hash, flags);
+    hash = Fold(hash, command.clip, sizeof command.clip);
+    hash = FoldValue(hash, command.vertexCount);
+    hash = FoldValue(hash, command.indexCount);
+  }
+  return FoldValue(hash, textSignature_);
+}
+
+void SdlSceneDrawer::Submit() {
+  if (renderer_ == nullptr) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, Channel(kClearColor.r), Channel(kClearColor.g), Channel(kClearColor.b), 255);
+  SDL_RenderClear(renderer_);
+  bool clipped = false;
+  SDL_Rect clip{};
+  for (const DrawCommand& command : commands_) {
+    const SDL_Rect wanted{command.clip[0], command.clip[1], command.clip[2], command.clip[3]};
+    if (command.clipped != clipped ||
+        (clipped && (wanted.x != clip.x || wanted.y != clip.y || wanted.w != clip.w || wanted.h != clip.h))) {
+      clipped = command.clipped;
+      clip = wanted;
+      SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    }
+    if (command.texture != nullptr && textures_.IsOpaque(command.texture)) {
+      // An opaque texture drawn unfaded covers what is below it: copying is the same picture
+      // as blending, at a fraction of a software rasteriser's cost.
+      SDL_SetTextureBlendMode(command.texture, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderGeometry(renderer_, command.texture, vertices_.data() + command.firstVertex,
+                       static_cast<int>(command.vertexCount), indices_.data() + command.firstIndex,
+                       static_cast<int>(command.indexCount));
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
@@ -161,24 +239,33 @@ void SdlSceneDrawer::PushVertex(Vector2 target, Color color, Vector2 uv) {
 }
 
 void SdlSceneDrawer::PushQuad(const Vector2 (&corners)[4], Color color, const Vector2 (&uv)[4]) {
-  const int base = static_cast<int>(vertices_.size());
+  const int base = NextVertex();
   for (int i = 0; i < 4; ++i) PushVertex(corners[i], color, uv[i]);
   for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
 }
 
 void SdlSceneDrawer::Flush(SDL_Texture* texture) {
-  if (texture != nullptr && textures_.IsOpaque(texture)) {
-    // An opaque texture drawn unfaded covers what is below it: copying is the same picture
-    // as blending, at a fraction of a software renderer's cost.
-    const bool faded = std::any_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a != 255; });
-    SDL_SetTextureBlendMode(texture, faded ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  const std::size_t vertexCount = vertices_.size() - drawVertex_;
+  const std::size_t indexCount = indices_.size() - drawIndex_;
+  if (vertexCount == 0 || indexCount == 0) {
+    vertices_.resize(drawVertex_);
+    indices_.resize(drawIndex_);
+    return;
   }
-  if (!indices_.empty() && !vertices_.empty()) {
-    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
-  }
-  vertices_.clear();
-  indices_.clear();
+  DrawCommand command;
+  command.texture = texture;
+  command.blend = std::any_of(vertices_.begin() + static_cast<std::ptrdiff_t>(drawVertex_), vertices_.end(),
+                              [](const SDL_Vertex& v) { return v.color.a != 255; }) ||
+                  texture == nullptr || !textures_.IsOpaque(texture);
+  command.clipped = clipped_;
+  std::copy(std::begin(clip_), std::end(clip_), std::begin(command.clip));
+  command.firstVertex = static_cast<std::uint32_t>(drawVertex_);
+  command.vertexCount = static_cast<std::uint32_t>(vertexCount);
+  command.firstIndex = static_cast<std::uint32_t>(drawIndex_);
+  command.indexCount = static_cast<std::uint32_t>(indexCount);
+  commands_.push_back(command);
+  drawVertex_ = vertices_.size();
+  drawIndex_ = indices_.size();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -255,7 +342,7 @@ void SdlSceneDrawer::DrawMesh(const MeshRenderer& renderer, const Camera& camera
     const Vector2 texel = hasUV ? Vector2{uv[i].x, 1.0f - uv[i].y} : Vector2{};
     PushVertex(ToTarget({screen.x, screen.y}), (hasColors ? colors[i] : Color::White()) * tint, texel);
   }
-  indices_.assign(mesh.triangles().begin(), mesh.triangles().end());
+  indices_.insert(indices_.end(), mesh.triangles().begin(), mesh.triangles().end());
   Flush(hasUV ? texture : nullptr);
 }
 
@@ -330,10 +417,13 @@ void SdlSceneDrawer::DrawInterface() {
       const int y1 = static_cast<int>(std::lround(std::max(a.y, b.y)));
       // SDL takes an empty clip rectangle for no clipping at all; an empty mask shows nothing.
       if (x1 <= x0 || y1 <= y0) continue;
-      const SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
-      SDL_RenderSetClipRect(renderer_, &clip);
+      clipped_ = true;
+      clip_[0] = x0;
+      clip_[1] = y0;
+      clip_[2] = x1 - x0;
+      clip_[3] = y1 - y0;
     } else {
-      SDL_RenderSetClipRect(renderer_, nullptr);
+      clipped_ = false;
     }
     if (const auto* image = dynamic_cast<const Image*>(item.graphic)) {
       DrawImage(*image, item);
@@ -341,7 +431,7 @@ void SdlSceneDrawer::DrawInterface() {
       DrawText(*text, item);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  clipped_ = false;
 }
 
 void SdlSceneDrawer::DrawImage(const Image& image, const UIDrawItem& item) {
@@ -377,7 +467,7 @@ void SdlSceneDrawer::DrawImage(const Image& image, const UIDrawItem& item) {
       const float t = 0.5f / std::max(std::fabs(dx), std::fabs(dy));
       return Vector2{0.5f + dx * t, 0.5f + dy * t};
     };
-    const int centre = static_cast<int>(vertices_.size());
+    const int centre = NextVertex();
     PushVertex(at(0.5f, 0.5f), item.color, {0.5f, 0.5f});
     float angle = 0.0f;
     Vector2 p = boundary(angle);
@@ -387,7 +477,7 @@ void SdlSceneDrawer::DrawImage(const Image& image, const UIDrawItem& item) {
       angle = std::min(corner, end);
       p = boundary(angle);
       PushVertex(at(p.x, p.y), item.color, {p.x, 1.0f - p.y});
-      const int last = static_cast<int>(vertices_.size()) - 1;
+      const int last = NextVertex() - 1;
       for (int index : {centre, last - 1, last}) indices_.push_back(index);
     }
     Flush(texture);
@@ -500,7 +590,9 @@ Vector2 SdlSceneDrawer::LayoutText(const std::string& visible, const std::vector
       const std::size_t newline = visible.find('\n', i);
       const std::size_t stop = newline == std::string::npos ? end : std::min(newline, end);
       if (stop > i) {
-        const SdlTextTexture texture = text_.Get(renderer_, std::string_view(visible).substr(i, stop - i), pixelSize);
+        const std::string_view piece = std::string_view(visible).substr(i, stop - i);
+        const SdlTextTexture texture = text_.Get(renderer_, piece, pixelSize);
+        textSignature_ = Fold(FoldValue(textSignature_, pixelSize), piece.data(), piece.size());
         segments_.push_back({i, stop - i, pixelSize, metrics.ascent, texture});
         ++line.segmentCount;
         line.width += static_cast<float>(texture.width);

@@ -1,8 +1,10 @@
 #pragma once
 // Draws the retained scene into an SDL renderer, the same way for the window and for offscreen
 // captures: world renderers through the main camera in sorting order, live particles, then the
-// interface canvases in the order UIDrawList gives. Buffers, text and sprite textures are kept
-// from frame to frame, so a standing scene draws without allocating.
+// interface canvases in the order UIDrawList gives. A frame is first recorded (its triangles, the
+// texture, blending and clip of each draw) and then submitted; the record's signature tells a
+// caller whether the picture differs from the last one it showed. Buffers, text and sprite
+// textures are kept from frame to frame, so a standing scene draws without allocating.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -44,6 +46,11 @@ class SdlSceneDrawer {
   /// Clears and draws the whole scene into `renderer`, whose output is `width` x `height`
   /// pixels; Screen's size is what the scene is laid out for. Does not present.
   void Draw(SDL_Renderer* renderer, int width, int height);
+  /// Records the whole scene for `renderer` without drawing it; returns the record's signature,
+  /// equal for two records that draw the same picture.
+  std::uint64_t Record(SDL_Renderer* renderer, int width, int height);
+  /// Clears the target and draws the last record into it. Does not present.
+  void Submit();
   /// Frees every texture made on the current renderer; call before that renderer is destroyed.
   void Release();
 
@@ -71,7 +78,22 @@ class SdlSceneDrawer {
     int lineSkip = 0;
   };
 
+  /// One recorded draw: a run of triangles with one texture (or none), blending and clip.
+  struct DrawCommand {
+    SDL_Texture* texture = nullptr;
+    bool blend = true;
+    bool clipped = false;
+    int clip[4] = {0, 0, 0, 0};
+    std::uint32_t firstVertex = 0;
+    std::uint32_t vertexCount = 0;
+    std::uint32_t firstIndex = 0;
+    std::uint32_t indexCount = 0;
+  };
+
   void Bind(SDL_Renderer* renderer);
+  /// Index of the next vertex within the draw being recorded.
+  int NextVertex() const { return static_cast<int>(vertices_.size() - drawVertex_); }
+  std::uint64_t Signature() const;
   void DrawWorld(const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
   void DrawMesh(const MeshRenderer& mesh, const Camera& camera);
@@ -93,7 +115,8 @@ class SdlSceneDrawer {
   /// A point of a canvas's world as a point of the render target; false when it cannot be seen.
   bool CanvasToTarget(const UIDrawItem& item, Vector3 world, Vector2& target) const;
   void PushVertex(Vector2 target, Color color, Vector2 uv);
-  /// Draws the buffered triangles with `texture` (or flat) and empties the buffers.
+  /// Ends the draw being recorded: the triangles buffered since the last one, with `texture` (or
+  /// flat).
   void Flush(SDL_Texture* texture);
   /// Buffers a quad from its corners: bottom-left, top-left, top-right, bottom-right.
   void PushQuad(const Vector2 (&corners)[4], Color color, const Vector2 (&uv)[4]);
@@ -109,6 +132,13 @@ class SdlSceneDrawer {
   std::vector<SortedRenderer> sorted_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  std::vector<DrawCommand> commands_;
+  std::size_t drawVertex_ = 0;
+  std::size_t drawIndex_ = 0;
+  bool clipped_ = false;
+  int clip_[4] = {0, 0, 0, 0};
+  /// Folded over the texts drawn, whose textures a cache may remake at another address.
+  std::uint64_t textSignature_ = 0;
   std::vector<TextSegment> segments_;
   std::vector<TextLine> lines_;
   std::vector<ParticleSystem*> particles_;
