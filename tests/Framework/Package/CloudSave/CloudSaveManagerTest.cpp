@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,16 +83,18 @@ class CloudSaveManagerTest : public Testing::OnlineFixture {
   static CloudSaveManager& Cloud() { return QVR::CloudSave(); }
   static std::string DevicePath() { return "CloudSave/Device/" + Engine::DeviceBridge::DeviceId() + ".json"; }
 
-  /// The analytics record, a synced record of its own once cloud save's tracker started analytics.
-  static constexpr const char* kAnalyticEntry =
-      R"("_AnalyticProgress_":"{\"_installVersion\":\"\",\"_currentversion\":\"\",\"_installTimestamp\":0,)"
-      R"(\"_sessionCount\":0,\"_totalSessionDuration\":0,\"_currentSessionDuration\":0,\"_lastPlayTime\":0}")";
+  /// The analytics record, a synced record of its own once cloud save's tracker started analytics;
+  /// its session figures move with the clock, so snapshots are compared with them blanked.
+  static constexpr const char* kAnalyticEntry = R"("_AnalyticProgress_":"*")";
+  static std::string Blanked(const std::string& snapshot) {
+    static const std::regex record(R"rx("_AnalyticProgress_":"(?:[^"\\]|\\.)*")rx");
+    return std::regex_replace(snapshot, record, kAnalyticEntry);
+  }
 
   /// The snapshot text the local progress uploads with the handler's current document.
-  /// `moreRecords`: further "_extra" members, each with its leading comma.
-  std::string LocalSnapshot(const std::string& moreRecords = "") const {
+  std::string LocalSnapshot() const {
     return R"({"_extra":{"_First_":"{\"count\":)" + std::to_string(first_.count) +
-           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry + moreRecords +
+           R"(}","_Second_":"{\"count\":)" + std::to_string(second_.count) + R"(}",)" + kAnalyticEntry +
            R"(},"CloudData":)" +
            Quoted(handler_.document) + R"(,"CloudPreview":)" + Quoted(handler_.preview) + "}";
   }
@@ -134,7 +137,7 @@ TEST_F(CloudSaveManagerTest, AFirstRunFindsNoCopyAndUploadsTheDocumentAndEveryRe
 
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice}));
   EXPECT_TRUE(handler_.received.empty());
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot()) << "the text travels as UTF-8, letters intact";
+  EXPECT_EQ(Blanked(ReadFile(CloudFile(DevicePath()))), LocalSnapshot()) << "the text travels as UTF-8, letters intact";
   EXPECT_EQ(passes_, 1);
   EXPECT_EQ(overwriteEvents_, (std::vector<BindEvent>{{CloudSaveBind::BindToDevice, true}}));
   EXPECT_EQ(bindEvents_, (std::vector<BindEvent>{{CloudSaveBind::BindToDevice, true}}));
@@ -172,7 +175,7 @@ TEST_F(CloudSaveManagerTest, RepeatedRequestsCollapseIntoOneMorePassWithAFreshSn
 
   EXPECT_EQ(passes_, 3);
   EXPECT_EQ(Backend::Storage::OperationCount() - operations, 2);
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(Blanked(ReadFile(CloudFile(DevicePath()))), LocalSnapshot());
   EXPECT_FALSE(Cloud().IsAutoSaveScheduled());
 }
 
@@ -193,7 +196,7 @@ TEST_F(CloudSaveManagerTest, AFoundCopyIsNeverOverwrittenBeforeTheHandlerTakesIt
   EXPECT_EQ(first_.count, 9);
   EXPECT_EQ(second_.count, 2) << "a record missing from the copy keeps its data";
   StepSeconds(1);
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(Blanked(ReadFile(CloudFile(DevicePath()))), LocalSnapshot());
   EXPECT_TRUE(Cloud().IsDataBindTo(CloudSaveBind::BindToDevice));
 }
 
@@ -203,7 +206,7 @@ TEST_F(CloudSaveManagerTest, OverwriteServerDataReplacesTheCopyWithTheLocalProgr
   Cloud().OverwriteServerData();
   StepSeconds(1);
   EXPECT_EQ(first_.count, 1);
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(Blanked(ReadFile(CloudFile(DevicePath()))), LocalSnapshot());
   EXPECT_EQ(passes_, 1);
 }
 
@@ -285,7 +288,7 @@ TEST_F(CloudSaveManagerTest, FailedTransfersAreRetriedOnTheIntervalUntilTheStore
   Backend::Storage::SetOffline(false);
   StepSeconds(5);
   EXPECT_EQ(passes_, 2);
-  EXPECT_EQ(ReadFile(CloudFile(DevicePath())), LocalSnapshot());
+  EXPECT_EQ(Blanked(ReadFile(CloudFile(DevicePath()))), LocalSnapshot());
 }
 
 TEST_F(CloudSaveManagerTest, ASocialLoginLoadsItsCopyFirstAndALogoutUnbindsIt) {
@@ -299,11 +302,7 @@ TEST_F(CloudSaveManagerTest, ASocialLoginLoadsItsCopyFirstAndALogoutUnbindsIt) {
   ASSERT_TRUE(QVR::Account().Login(Vendor::Facebook, nullptr));
   StepSeconds(1);
   EXPECT_EQ(handler_.notFound, (std::vector<CloudSaveBind>{CloudSaveBind::BindToDevice, CloudSaveBind::BindToFacebook}));
-  // The login was tracked, which started analytics: its fresh record travels along from now on.
-  const std::string analytics =
-      R"(,"_AnalyticProgress_":"{\"_installVersion\":\"\",\"_currentversion\":\"\",\"_installTimestamp\":0,)"
-      R"(\"_sessionCount\":0,\"_totalSessionDuration\":0,\"_currentSessionDuration\":0,\"_lastPlayTime\":0}")";
-  EXPECT_EQ(ReadFile(CloudFile("CloudSave/Facebook/1234567.json")), LocalSnapshot(analytics));
+  EXPECT_EQ(Blanked(ReadFile(CloudFile("CloudSave/Facebook/1234567.json"))), LocalSnapshot());
   EXPECT_TRUE(Cloud().IsDataBindTo(CloudSaveBind::BindToFacebook));
   EXPECT_EQ(passes_, 2) << "one pass saves to both kinds";
 

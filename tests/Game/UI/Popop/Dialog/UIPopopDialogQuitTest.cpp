@@ -44,16 +44,16 @@ TEST_F(UIPopopDialogQuitTest, NoClosesTheQuitDialog) {
 
 TEST_F(UIPopopDialogQuitTest, APlainPanelClosesOnOkeAndIsNeverShownForced) {
   Start();
-  Show("Settings");
-  ASSERT_EQ(Current(), "Settings");
-  ASSERT_TRUE(Press("Settings", "Confirm"));
+  Show("Cloudsave");
+  ASSERT_EQ(Current(), "Cloudsave");
+  ASSERT_TRUE(Press("Cloudsave", "Confirm"));
   EXPECT_EQ(Current(), "");
   player_.Wait(0.6);
-  EXPECT_FALSE(PopupObject("Settings").activeSelf());
+  EXPECT_FALSE(PopupObject("Cloudsave").activeSelf());
 
   log_.Clear();
   Popups().isCloseable = false;
-  Popups().ShowPopUp(true, true, true, std::string("Settings"));
+  Popups().ShowPopUp(true, true, true, std::string("Cloudsave"));
   EXPECT_EQ(Current(), "");
   EXPECT_TRUE(log_.Contains("\"Settings\""));
   EXPECT_TRUE(Popups().isCloseable);
