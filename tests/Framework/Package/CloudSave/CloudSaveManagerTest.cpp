@@ -86,9 +86,10 @@ class CloudSaveManagerTest : public Testing::OnlineFixture {
   /// The analytics record, a synced record of its own once cloud save's tracker started analytics;
   /// its session figures move with the clock, so snapshots are compared with them blanked.
   static constexpr const char* kAnalyticEntry = R"("_AnalyticProgress_":"*")";
-  static std::string Blanked(const std::string& snapshot) {
+  static std::optional<std::string> Blanked(const std::optional<std::string>& snapshot) {
     static const std::regex record(R"rx("_AnalyticProgress_":"(?:[^"\\]|\\.)*")rx");
-    return std::regex_replace(snapshot, record, kAnalyticEntry);
+    if (!snapshot) return std::nullopt;
+    return std::regex_replace(*snapshot, record, kAnalyticEntry);
   }
 
   /// The snapshot text the local progress uploads with the handler's current document.

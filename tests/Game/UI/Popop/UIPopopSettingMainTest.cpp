@@ -50,7 +50,7 @@ class UIPopopSettingMainTest : public Testing::LaunchedGame {
 TEST_F(UIPopopSettingMainTest, TheSwitchesTurnTheirChannelOffAndOnAndShowIt) {
   OpenSettings();
   auto& settings = PopupOf<UIPopopSettingMain>("Settings");
-  EXPECT_EQ(settings.version->text(), "Version 0.0.1.0.0");
+  EXPECT_EQ(settings.version->text(), "Version 1.0.0.0.0");
 
   struct Case {
     AudioType channel;

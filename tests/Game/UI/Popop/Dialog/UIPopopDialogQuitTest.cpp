@@ -55,7 +55,7 @@ TEST_F(UIPopopDialogQuitTest, APlainPanelClosesOnOkeAndIsNeverShownForced) {
   Popups().isCloseable = false;
   Popups().ShowPopUp(true, true, true, std::string("Cloudsave"));
   EXPECT_EQ(Current(), "");
-  EXPECT_TRUE(log_.Contains("\"Settings\""));
+  EXPECT_TRUE(log_.Contains("\"Cloudsave\""));
   EXPECT_TRUE(Popups().isCloseable);
   player_.Wait(0.6);
   EXPECT_TRUE(Popups().IsPopupDisable()) << "nothing is left up to block the player";
