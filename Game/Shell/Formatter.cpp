@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "Game/Database/PeriodicRewardDB.h"
+#include "Game/Database/ShopDB.h"
 
 namespace Halvex::Vadozu::Pyrel::Shell {
 
@@ -244,6 +245,12 @@ std::string Formatter::GetParsedPeriodicText(const Database::PeriodicRewardDB& d
     const double income = _unlockedRoomIncomes ? _unlockedRoomIncomes(true, ToFloatSeconds(database.value)) : 0.0;
     ReplaceAll(text, kIncome, DoubleToCurrency(income));
   }
+  return GetLargeSmallText(text, largeSize);
+}
+
+std::string Formatter::GetParsedShopText(const Database::ShopDB& item, int largeSize) {
+  std::string text = item.displayedText;
+  ReplaceAll(text, "{value}", PlainNumber(item.value));
   return GetLargeSmallText(text, largeSize);
 }
 

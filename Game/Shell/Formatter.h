@@ -10,6 +10,7 @@
 
 namespace Halvex::Vadozu::Pyrel::Database {
 struct PeriodicRewardDB;
+struct ShopDB;
 }
 
 namespace Halvex::Vadozu::Pyrel::Shell {
@@ -73,6 +74,8 @@ class Formatter {
   static std::string GetLargeSmallText(const std::string& source, int largeSize);
   /// The row's text with "{value}" and "{dpsXvalue}" filled in, then with size markup.
   static std::string GetParsedPeriodicText(const Database::PeriodicRewardDB& database, int largeSize);
+  /// A shop item's name: "{value}" takes the item's value, then the size marks apply.
+  static std::string GetParsedShopText(const Database::ShopDB& item, int largeSize);
 
   /// Where "{dpsXvalue}" takes its income from; none gives 0.
   static void SetUnlockedRoomIncomesSource(UnlockedRoomIncomesSource source);

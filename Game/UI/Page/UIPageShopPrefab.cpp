@@ -8,7 +8,7 @@
 namespace Halvex::Vadozu::Pyrel::UI::Page {
 
 void UIPageShopPrefab::SetContent(const Database::ShopDB& item) {
-  if (Engine::Text* name = displayName.Get()) name->SetText(Shell::Formatter::GetLargeSmallText(item.displayedText, NAME_LARGE_SIZE));
+  if (Engine::Text* name = displayName.Get()) name->SetText(Shell::Formatter::GetParsedShopText(item, NAME_LARGE_SIZE));
   if (Engine::Text* price = displayPrice.Get()) price->SetText(Framework::Core::StringFormat::ToText(item.price));
   if (Framework::Asset::AssetChanger* picture = icon.Get()) picture->SetValue(std::to_string(item.iconId));
   _database = item;

@@ -68,6 +68,10 @@ void UIPageShopTemplates::RegisterAll() {
 
 void UIPageShopTemplates::BuildPage(Engine::GameObject& page) {
   RegisterAll();
+  // The plate the collection pages stand on too, so the world does not show through the cards.
+  Engine::GameObject& plate = W::Widget("Background", page, {}, {0, 0});
+  Engine::RectTransform::Of(plate).Place({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  D::Sliced(plate.AddComponent<Engine::Image>(), Sprites::PANEL).SetRaycastTarget(false);
   Engine::GameObject& header = W::Widget("Gems", page, {0, -60}, {T::LIST_WIDTH, 100});
   TopAnchored(header);
   D::Sliced(header.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
@@ -76,7 +80,9 @@ void UIPageShopTemplates::BuildPage(Engine::GameObject& page) {
   value.SetAlignment(Engine::RectAlignment::MiddleLeft);
   value.SetColor(Art::Palette::Paper);
   Engine::Button& buy =
-      D::LabelledButton("Gem Button", header, {360, -50}, {260, 84}, Sprites::BUTTON_GREEN, "Beli Permata");
+      D::LabelledButton("Gem Button", header, {340, -50}, {300, 84}, Sprites::BUTTON_GREEN, "Beli Permata");
+  // The label's default size runs past the button.
+  buy.gameObject().transform().Find("Label")->gameObject().GetComponent<Engine::Text>()->SetFontSize(38);
 
   Engine::GameObject& view = W::Widget("Scroll View", page, {}, {0, 0});
   Engine::RectTransform::Of(view).Place({0, 0}, {1, 1}, {0, 0}, {0, -180});

@@ -36,6 +36,8 @@ TEST_F(UIPageShopMainTest, TimeSkipsComeFirstAndFacilityAndTapItemsWaitOrNeverSh
   EXPECT_FALSE(Page().managers.at(6)->gameObject().activeSelf()) << "gold facility cards wait too";
   EXPECT_FALSE(Page().shopCategories.contains(RewardType::TapSpeedMultiplier));
   EXPECT_EQ(Page().managers.at(3)->displayPrice->text(), "400");
+  // A card's name carries its item's value where the table writes "{value}".
+  EXPECT_EQ(Page().managers.at(3)->displayName->visibleText(), "Pendapatan x2\n1 Hari");
 
   PQ::Vorn::Main()->AddRandomFacilityByRarity(true, false, 1, {0});
   TakePopups();
