@@ -142,6 +142,9 @@ void SdlSceneDrawer::Release() {
   renderer_ = nullptr;
 }
 
+// Out of line: the vertex type is complete only where SDL's header is included.
+int SdlSceneDrawer::NextVertex() const { return static_cast<int>(vertices_.size() - drawVertex_); }
+
 void SdlSceneDrawer::Bind(SDL_Renderer* renderer) {
   // Textures belong to the renderer that made them.
   if (renderer != renderer_) {

@@ -92,7 +92,7 @@ class SdlSceneDrawer {
 
   void Bind(SDL_Renderer* renderer);
   /// Index of the next vertex within the draw being recorded.
-  int NextVertex() const { return static_cast<int>(vertices_.size() - drawVertex_); }
+  int NextVertex() const;
   std::uint64_t Signature() const;
   void DrawWorld(const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
