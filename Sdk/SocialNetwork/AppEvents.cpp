@@ -19,7 +19,10 @@ void AppEvents::LogAppEvent(const std::string& name, std::optional<float> valueT
   if (valueToSum) line["valueToSum"] = *valueToSum;
   if (parameters) {
     nlohmann::ordered_json& params = line["parameters"] = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : *parameters) std::visit([&](const auto& v) { params[key] = v; }, value);
+    // Named entry, not a structured binding: clang cannot capture a binding in the visitor.
+    for (const auto& entry : *parameters) {
+      std::visit([&params, &entry](const auto& v) { params[entry.first] = v; }, entry.second);
+    }
   }
   Common::EventJournal::Append("SocialNetwork", line);
 }

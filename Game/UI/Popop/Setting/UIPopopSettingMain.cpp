@@ -47,11 +47,11 @@ void UIPopopSettingMain::Awake() {
       }
     }));
   }
-  for (auto [element, channel] : {std::pair{&bGMElement, AudioType::BGM}, std::pair{&sFXElement, AudioType::SFX}}) {
-    UIPopopSettingPrefab* target = element->Get();
+  for (const auto& entry : {std::pair{&bGMElement, AudioType::BGM}, std::pair{&sFXElement, AudioType::SFX}}) {
+    UIPopopSettingPrefab* target = entry.first->Get();
     Engine::Button* button = target != nullptr ? target->toggle.Get() : nullptr;
     if (button == nullptr) continue;
-    _subscriptions.push_back(button->onClick().Add([this, ref = *element, channel] {
+    _subscriptions.push_back(button->onClick().Add([this, ref = *entry.first, channel = entry.second] {
       if (UIPopopSettingPrefab* live = ref.Get()) Toggle(channel, *live);
     }));
   }
