@@ -11,11 +11,7 @@ namespace {
 void Journal(const std::string& name, const std::optional<EventData>& data) {
   nlohmann::ordered_json line = {{"time", Engine::DeviceClock::UtcNowMilliseconds()}, {"event", name}};
   if (data) {
-    nlohmann::ordered_json& params = line["data"] = nlohmann::ordered_json::object();
-    // Named entry, not a structured binding: clang cannot capture a binding in the visitor.
-    for (const auto& entry : *data) {
-      std::visit([&params, &entry](const auto& v) { params[entry.first] = v; }, entry.second);
-    }
+    line["data"] = Common::EventJournal::Object(*data);
   }
   Common::EventJournal::Append("EngineServices", line);
 }

@@ -18,11 +18,7 @@ void AppEvents::LogAppEvent(const std::string& name, std::optional<float> valueT
   nlohmann::ordered_json line = {{"time", Engine::DeviceClock::UtcNowMilliseconds()}, {"event", name}};
   if (valueToSum) line["valueToSum"] = *valueToSum;
   if (parameters) {
-    nlohmann::ordered_json& params = line["parameters"] = nlohmann::ordered_json::object();
-    // Named entry, not a structured binding: clang cannot capture a binding in the visitor.
-    for (const auto& entry : *parameters) {
-      std::visit([&params, &entry](const auto& v) { params[entry.first] = v; }, entry.second);
-    }
+    line["parameters"] = Common::EventJournal::Object(*parameters);
   }
   Common::EventJournal::Append("SocialNetwork", line);
 }
