@@ -206,7 +206,7 @@ void SdlBackend::Present(Runtime& /*runtime*/) {
     }
     return;
   }
-  drawer_->Submit();
+  drawer_->SubmitChanges();
   SDL_RenderPresent(renderer_);
   shownSignature_ = signature;
   shownAt_ = now;

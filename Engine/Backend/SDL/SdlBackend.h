@@ -3,8 +3,9 @@
 // scene each frame, with the mouse as finger 0, Escape as the back key, and the window's close,
 // focus and minimise turned into the engine's quit, focus and pause notifications. Sound is
 // SdlAudioDevice's, fed from Present. Screen's size follows the window's drawable size. A frame
-// whose picture equals the one on screen is not drawn again, and a screen that stands still
-// is looked at 20 times a second until input or a change comes.
+// whose picture equals the one on screen is not drawn again, and of one that differs only the
+// parts that changed are; a screen that stands still is looked at 20 times a second until input
+// or a change comes.
 #include <cstdint>
 #include <memory>
 #include <optional>

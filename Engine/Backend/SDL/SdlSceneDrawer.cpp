@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Core/Transform.h"
@@ -129,6 +130,7 @@ SdlSceneDrawer::SdlSceneDrawer() {
   vertices_.reserve(8192);
   indices_.reserve(12288);
   commands_.reserve(1024);
+  commandBoxes_.reserve(1024);
   segments_.reserve(32);
   lines_.reserve(8);
   particles_.reserve(16);
@@ -137,6 +139,11 @@ SdlSceneDrawer::SdlSceneDrawer() {
 SdlSceneDrawer::~SdlSceneDrawer() { Release(); }
 
 void SdlSceneDrawer::Release() {
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+  canvasRefused_ = false;
+  // Texture addresses may be handed out again: no draw of the last frame is known any more.
+  damage_.Invalidate();
   text_.ReleaseTextures();
   textures_.Release();
   renderer_ = nullptr;
@@ -217,16 +224,124 @@ void SdlSceneDrawer::Submit() {
       clip = wanted;
       SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     }
-    if (command.texture != nullptr && textures_.IsOpaque(command.texture)) {
-      // An opaque texture drawn unfaded covers what is below it: copying is the same picture
-      // as blending, at a fraction of a software rasteriser's cost.
-      SDL_SetTextureBlendMode(command.texture, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    }
-    SDL_RenderGeometry(renderer_, command.texture, vertices_.data() + command.firstVertex,
-                       static_cast<int>(command.vertexCount), indices_.data() + command.firstIndex,
-                       static_cast<int>(command.indexCount));
+    SubmitCommand(command);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlSceneDrawer::SubmitCommand(const DrawCommand& command) {
+  if (command.texture != nullptr && textures_.IsOpaque(command.texture)) {
+    // An opaque texture drawn unfaded covers what is below it: copying is the same picture
+    // as blending, at a fraction of a software rasteriser's cost.
+    SDL_SetTextureBlendMode(command.texture, command.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  }
+  SDL_RenderGeometry(renderer_, command.texture, vertices_.data() + command.firstVertex,
+                     static_cast<int>(command.vertexCount), indices_.data() + command.firstIndex,
+                     static_cast<int>(command.indexCount));
+}
+
+bool SdlSceneDrawer::EnsureCanvas() {
+  if (canvasRefused_) return false;
+  if (canvas_ != nullptr && canvasWidth_ == width_ && canvasHeight_ == height_) return true;
+  if (canvas_ != nullptr) SDL_DestroyTexture(canvas_);
+  canvas_ = nullptr;
+  if (width_ <= 0 || height_ <= 0) return false;
+  if (SDL_RenderTargetSupported(renderer_) == SDL_TRUE) {
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+  }
+  if (canvas_ == nullptr) {
+    canvasRefused_ = true;
+    Log::Warning(std::string("The renderer keeps no picture between frames; every frame is drawn whole: ") +
+                 SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  // Copied pixel for pixel: the nearest texel is the exact one, and the cheapest to fetch.
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+  canvasWidth_ = width_;
+  canvasHeight_ = height_;
+  damage_.Invalidate();
+  return true;
+}
+
+std::uint64_t SdlSceneDrawer::KeyOf(const DrawCommand& command) const {
+  std::uint64_t hash = kSignatureSeed;
+  hash = FoldValue(hash, reinterpret_cast<std::uintptr_t>(command.texture));
+  hash = FoldValue(hash, command.content);
+  const std::uint32_t flags = (command.blend ? 1u : 0u) | (command.clipped ? 2u : 0u);
+  hash = FoldValue(hash, flags);
+  if (command.clipped) hash = Fold(hash, command.clip, sizeof command.clip);
+  hash = Fold(hash, vertices_.data() + command.firstVertex, command.vertexCount * sizeof(SDL_Vertex));
+  return Fold(hash, indices_.data() + command.firstIndex, command.indexCount * sizeof(int));
+}
+
+FrameDamage::Box SdlSceneDrawer::BoxOf(const DrawCommand& command) const {
+  float minX = 0.0f, minY = 0.0f, maxX = -1.0f, maxY = -1.0f;
+  for (std::uint32_t i = 0; i < command.vertexCount; ++i) {
+    const SDL_FPoint& p = vertices_[command.firstVertex + i].position;
+    if (i == 0) {
+      minX = maxX = p.x;
+      minY = maxY = p.y;
+    } else {
+      minX = std::min(minX, p.x);
+      maxX = std::max(maxX, p.x);
+      minY = std::min(minY, p.y);
+      maxY = std::max(maxY, p.y);
+    }
+  }
+  if (!(maxX >= minX) || !(maxY >= minY)) return {};
+  // A pixel on the edge counts; a rasteriser may round either way.
+  constexpr float kLimit = 1.0e6f;
+  FrameDamage::Box box{static_cast<int>(std::floor(std::max(minX, -kLimit))) - 1,
+                       static_cast<int>(std::floor(std::max(minY, -kLimit))) - 1,
+                       static_cast<int>(std::ceil(std::min(maxX, kLimit))) + 1,
+                       static_cast<int>(std::ceil(std::min(maxY, kLimit))) + 1};
+  if (command.clipped) {
+    box.x0 = std::max(box.x0, command.clip[0]);
+    box.y0 = std::max(box.y0, command.clip[1]);
+    box.x1 = std::min(box.x1, command.clip[0] + command.clip[2]);
+    box.y1 = std::min(box.y1, command.clip[1] + command.clip[3]);
+  }
+  return box;
+}
+
+void SdlSceneDrawer::SubmitChanges() {
+  if (renderer_ == nullptr) return;
+  if (!EnsureCanvas()) {
+    Submit();
+    return;
+  }
+  damage_.Begin(width_, height_);
+  commandBoxes_.clear();
+  for (const DrawCommand& command : commands_) {
+    commandBoxes_.push_back(BoxOf(command));
+    damage_.Add(KeyOf(command), commandBoxes_.back());
+  }
+  const std::vector<FrameDamage::Box>& damaged = damage_.Finish();
+  SDL_SetRenderTarget(renderer_, canvas_);
+  for (const FrameDamage::Box& area : damaged) {
+    const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Channel(kClearColor.r), Channel(kClearColor.g), Channel(kClearColor.b), 255);
+    SDL_RenderFillRect(renderer_, &rect);
+    // Flat draws blend by the renderer's mode, as Submit leaves it.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+      const DrawCommand& command = commands_[i];
+      // A draw's box already lies inside its own clip.
+      FrameDamage::Box part = commandBoxes_[i];
+      if (!part.Overlaps(area)) continue;
+      part = {std::max(part.x0, area.x0), std::max(part.y0, area.y0), std::min(part.x1, area.x1),
+              std::min(part.y1, area.y1)};
+      const SDL_Rect clip{part.x0, part.y0, part.x1 - part.x0, part.y1 - part.y0};
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SubmitCommand(command);
+    }
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
 }
 
 Vector2 SdlSceneDrawer::ToTarget(Vector2 screen) const {
@@ -247,7 +362,7 @@ void SdlSceneDrawer::PushQuad(const Vector2 (&corners)[4], Color color, const Ve
   for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
 }
 
-void SdlSceneDrawer::Flush(SDL_Texture* texture) {
+void SdlSceneDrawer::Flush(SDL_Texture* texture, std::uint64_t content) {
   const std::size_t vertexCount = vertices_.size() - drawVertex_;
   const std::size_t indexCount = indices_.size() - drawIndex_;
   if (vertexCount == 0 || indexCount == 0) {
@@ -257,6 +372,7 @@ void SdlSceneDrawer::Flush(SDL_Texture* texture) {
   }
   DrawCommand command;
   command.texture = texture;
+  command.content = content;
   command.blend = std::any_of(vertices_.begin() + static_cast<std::ptrdiff_t>(drawVertex_), vertices_.end(),
                               [](const SDL_Vertex& v) { return v.color.a != 255; }) ||
                   texture == nullptr || !textures_.IsOpaque(texture);
@@ -595,8 +711,9 @@ Vector2 SdlSceneDrawer::LayoutText(const std::string& visible, const std::vector
       if (stop > i) {
         const std::string_view piece = std::string_view(visible).substr(i, stop - i);
         const SdlTextTexture texture = text_.Get(renderer_, piece, pixelSize);
-        textSignature_ = Fold(FoldValue(textSignature_, pixelSize), piece.data(), piece.size());
-        segments_.push_back({i, stop - i, pixelSize, metrics.ascent, texture});
+        const std::uint64_t content = Fold(FoldValue(kSignatureSeed, pixelSize), piece.data(), piece.size());
+        textSignature_ = FoldValue(textSignature_, content);
+        segments_.push_back({i, stop - i, pixelSize, metrics.ascent, content, texture});
         ++line.segmentCount;
         line.width += static_cast<float>(texture.width);
       }
@@ -632,7 +749,7 @@ void SdlSceneDrawer::EmitText(float left, float top, float areaWidth, int column
       const float sy = std::floor(y + static_cast<float>(line.ascent - segment.ascent));
       const Vector2 corners[4] = {{x, sy + h}, {x, sy}, {x + w, sy}, {x + w, sy + h}};
       PushQuad(corners, color, kWholeUV);
-      Flush(segment.texture.texture);
+      Flush(segment.texture.texture, segment.content);
       x += w;
     }
     y += static_cast<float>(line.lineSkip);

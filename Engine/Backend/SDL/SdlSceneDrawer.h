@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Backend/SDL/FrameDamage.h"
 #include "Engine/Backend/SDL/SdlTextCache.h"
 #include "Engine/Backend/SDL/SdlTextureStore.h"
 #include "Engine/Core/Color.h"
@@ -51,6 +52,13 @@ class SdlSceneDrawer {
   std::uint64_t Record(SDL_Renderer* renderer, int width, int height);
   /// Clears the target and draws the last record into it. Does not present.
   void Submit();
+  /// Brings the last record into a picture kept on the renderer, drawing again only the parts
+  /// that differ from the record submitted this way before, and copies that picture to the
+  /// target. The pixels equal Submit's. Draws the whole record when the renderer keeps no
+  /// pictures. Does not present.
+  void SubmitChanges();
+  /// What SubmitChanges drew again last time.
+  const std::vector<FrameDamage::Box>& damage() const { return damage_.boxes(); }
   /// Frees every texture made on the current renderer; call before that renderer is destroyed.
   void Release();
 
@@ -68,6 +76,7 @@ class SdlSceneDrawer {
     std::size_t length = 0;
     int pixelSize = 0;
     int ascent = 0;
+    std::uint64_t content = 0;
     SdlTextTexture texture;
   };
   struct TextLine {
@@ -84,6 +93,8 @@ class SdlSceneDrawer {
     bool blend = true;
     bool clipped = false;
     int clip[4] = {0, 0, 0, 0};
+    /// What the texture shows when its address alone does not say it (a text's characters).
+    std::uint64_t content = 0;
     std::uint32_t firstVertex = 0;
     std::uint32_t vertexCount = 0;
     std::uint32_t firstIndex = 0;
@@ -94,6 +105,12 @@ class SdlSceneDrawer {
   /// Index of the next vertex within the draw being recorded.
   int NextVertex() const;
   std::uint64_t Signature() const;
+  /// Everything that decides the pixels of a draw, and the pixels it may touch.
+  std::uint64_t KeyOf(const DrawCommand& command) const;
+  FrameDamage::Box BoxOf(const DrawCommand& command) const;
+  void SubmitCommand(const DrawCommand& command);
+  /// The kept picture at the target's size; false when the renderer cannot keep one.
+  bool EnsureCanvas();
   void DrawWorld(const Camera& camera);
   void DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
   void DrawMesh(const MeshRenderer& mesh, const Camera& camera);
@@ -117,7 +134,7 @@ class SdlSceneDrawer {
   void PushVertex(Vector2 target, Color color, Vector2 uv);
   /// Ends the draw being recorded: the triangles buffered since the last one, with `texture` (or
   /// flat).
-  void Flush(SDL_Texture* texture);
+  void Flush(SDL_Texture* texture, std::uint64_t content = 0);
   /// Buffers a quad from its corners: bottom-left, top-left, top-right, bottom-right.
   void PushQuad(const Vector2 (&corners)[4], Color color, const Vector2 (&uv)[4]);
 
@@ -143,6 +160,12 @@ class SdlSceneDrawer {
   std::vector<TextLine> lines_;
   std::vector<ParticleSystem*> particles_;
   std::uint64_t particlesRevision_ = 0;
+  SDL_Texture* canvas_ = nullptr;
+  int canvasWidth_ = 0;
+  int canvasHeight_ = 0;
+  bool canvasRefused_ = false;
+  FrameDamage damage_;
+  std::vector<FrameDamage::Box> commandBoxes_;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // The drawer's record of a frame: two records of an unchanged scene carry one signature, so the
 // window may skip drawing the second; any change a player could see changes it, also a text
-// replaced by another of the same width at the same place.
+// replaced by another of the same width at the same place. Drawing only the changed parts into
+// the kept picture gives the pixels of a whole frame, and an unchanged frame draws nothing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <cstring>
 #include <string>
 
 #include "Engine/Backend/SDL/SdlSceneDrawer.h"
@@ -59,8 +61,12 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
     label_->SetFontSize(16);
     surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+    partSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (partSurface_) partRenderer_.reset(SDL_CreateSoftwareRenderer(partSurface_.get()));
   }
   ~SdlSceneDrawerTest() override {
+    partDrawer_.Release();
+    partRenderer_.reset();
     drawer_.Release();
     renderer_.reset();
     Engine::Screen::SetSize(screenWidth_, screenHeight_);
@@ -71,6 +77,36 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
     return drawer_.Record(renderer_.get(), kWidth, kHeight);
   }
 
+  // One frame drawn whole by one drawer and by changed parts by the other; true when their
+  // pixels are equal.
+  bool DrawBothWays() {
+    StepFrame();
+    drawer_.Draw(renderer_.get(), kWidth, kHeight);
+    SDL_RenderFlush(renderer_.get());
+    partDrawer_.Record(partRenderer_.get(), kWidth, kHeight);
+    partDrawer_.SubmitChanges();
+    SDL_RenderFlush(partRenderer_.get());
+    for (int y = 0; y < kHeight; ++y) {
+      const auto* a = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
+      const auto* b = static_cast<const unsigned char*>(partSurface_->pixels) + y * partSurface_->pitch;
+      if (std::memcmp(a, b, static_cast<std::size_t>(kWidth) * 4) != 0) {
+        int x = 0;
+        while (std::memcmp(a + x * 4, b + x * 4, 4) == 0) ++x;
+        ADD_FAILURE() << "the frames differ at " << x << "," << y << ": " << int(a[x * 4]) << " " << int(a[x * 4 + 1])
+                      << " " << int(a[x * 4 + 2]) << " " << int(a[x * 4 + 3]) << " against " << int(b[x * 4]) << " "
+                      << int(b[x * 4 + 1]) << " " << int(b[x * 4 + 2]) << " " << int(b[x * 4 + 3]);
+        return false;
+      }
+    }
+    return true;
+  }
+
+  long long DamagedArea() const {
+    long long area = 0;
+    for (const auto& box : partDrawer_.damage()) area += box.area();
+    return area;
+  }
+
   int screenWidth_;
   int screenHeight_;
   Engine::SpriteRenderer* square_ = nullptr;
@@ -79,6 +115,9 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> surface_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer_;
   Engine::SdlSceneDrawer drawer_;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> partSurface_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> partRenderer_;
+  Engine::SdlSceneDrawer partDrawer_;
 };
 
 struct Change {
@@ -107,6 +146,19 @@ TEST_P(SdlSceneDrawerChangeTest, AChangeThePlayerCanSeeChangesTheSignature) {
   EXPECT_EQ(Record(), after);
 }
 
+TEST_P(SdlSceneDrawerChangeTest, DrawingOnlyTheChangedPartsGivesTheWholeFramesPixels) {
+  ASSERT_TRUE(renderer_ && partRenderer_) << SDL_GetError();
+  ASSERT_TRUE(DrawBothWays());
+  ASSERT_TRUE(DrawBothWays());
+  EXPECT_EQ(DamagedArea(), 0) << "an unchanged frame draws nothing again";
+  GetParam().apply(*square_, *panel_, *label_);
+  ASSERT_TRUE(DrawBothWays());
+  EXPECT_GT(DamagedArea(), 0);
+  EXPECT_LT(DamagedArea(), static_cast<long long>(kWidth) * kHeight) << "the change is drawn, not the frame";
+  ASSERT_TRUE(DrawBothWays());
+  EXPECT_EQ(DamagedArea(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Changes, SdlSceneDrawerChangeTest,
     ::testing::Values(
@@ -116,7 +168,14 @@ INSTANTIATE_TEST_SUITE_P(
         Change{"PanelFaded", [](auto&, auto& panel, auto&) { panel.SetColor({0.0f, 0.0f, 1.0f, 0.5f}); }},
         // Digits are as wide as each other: the same quads, another texture.
         Change{"TextOfTheSameWidth", [](auto&, auto&, auto& label) { label.SetText("13"); }},
-        Change{"TextHidden", [](auto&, auto&, auto& label) { label.gameObject().SetActive(false); }}),
+        Change{"TextHidden", [](auto&, auto&, auto& label) { label.gameObject().SetActive(false); }},
+        // The panel over the counter: their overlap changes, though neither draw changes itself.
+        Change{"PanelRaisedOverTheText",
+               [](auto&, auto& panel, auto& label) {
+                 panel.rectTransform().SetAnchoredPosition({90.0f, 260.0f});
+                 label.transform().SetAsLastSibling();
+                 panel.transform().SetAsLastSibling();
+               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
