@@ -2,12 +2,15 @@
 // the rows act on the live package, and the sample's own log lines come out as written.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Device/DeviceBridge.h"
+#include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/Connectivity/ConnectivityManager.h"
 #include "Framework/Package/Core/QVR.h"
@@ -17,6 +20,7 @@
 #include "Framework/Package/Time/TimeManager.h"
 #include "Framework/Package/UserData/UserDataManager.h"
 #include "Framework/Sample/Connectivity/ConnectivityExample.h"
+#include "Framework/Sample/Database/DatabaseExample.h"
 #include "Framework/Sample/Device/DeviceExample.h"
 #include "Framework/Sample/Error/ErrorExample.h"
 #include "Framework/Sample/Parser/ParserExample.h"
@@ -383,6 +387,103 @@ TEST_F(CoreSamplesDevelopmentTest, ParserBenchmarksNameTheirSerialiserAndKeepABa
   // The stepped device clock stands still within a frame, so the runs take no time.
   EXPECT_EQ(SampleLines(), (std::vector<std::string>{"Run nlohmann/json for 250 process. Took 0 seconds",
                                                      "Run JsonUtility for 250 process. Took 0 seconds"}));
+}
+
+TEST_F(CoreSamplesDevelopmentTest, TableRowsEditTheChosenRecordAndSavedEditsOutliveTheSample) {
+  Engine::GameObject& first = Host<Sample::Database::DatabaseExample>();
+  const std::string chars = "Example/Database/CharData";
+  const std::string player = "Example/Database/PlayerData";
+  EXPECT_EQ(Rows("Example/Database"), (std::vector<PanelRow>{{"CharData", 'B'}, {"PlayerData", 'B'}}));
+  EXPECT_EQ(Rows(chars), (std::vector<PanelRow>{{"Choose Data", 'D'},
+                                                {"ID", 'I'},
+                                                {"ATK", 'S'},
+                                                {"DEF", 'S'},
+                                                {"SPD", 'S'},
+                                                {"Growth", 'S'},
+                                                {"Save Char Data", 'B'}}));
+  EXPECT_EQ(Rows(player), (std::vector<PanelRow>{
+                              {"Name", 'I'}, {"Age", 'I'}, {"Skill", 'I'}, {"Alias", 'I'}, {"Save Player Data", 'B'}}));
+
+  GoTo(player);
+  EXPECT_EQ(Shown(player, "Name"), "Budi");
+  EXPECT_EQ(Shown(player, "Age"), "24");
+  EXPECT_EQ(Shown(player, "Skill"), "3, 7, 12");
+  EXPECT_EQ(Shown(player, "Alias"), "Bud, Si Cepat");
+
+  GoTo(chars);
+  struct Record {
+    const char* name;
+    const char* id;
+    const char* atk;
+    const char* def;
+    const char* spd;
+    const char* growth;
+  };
+  const std::vector<Record> records = {
+      {"Ksatria", "1", "[ATK] : 42", "[DEF] : 35", "[SPD] : 20", "[Growth] : 1.2"},
+      {"Pemanah", "2", "[ATK] : 38", "[DEF] : 18", "[SPD] : 47", "[Growth] : 1.5"},
+      {"Penyihir", "3", "[ATK] : 55", "[DEF] : 12", "[SPD] : 30", "[Growth] : 1.8"},
+  };
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const Record& record = records[i];
+    SCOPED_TRACE(record.name);
+    if (i > 0) Click(chars, "Choose Data", "Next");
+    EXPECT_EQ(ShownOption(chars, "Choose Data"), record.name);
+    EXPECT_EQ(Shown(chars, "ID"), record.id);
+    EXPECT_EQ(Caption(chars, "ATK"), record.atk);
+    EXPECT_EQ(Caption(chars, "DEF"), record.def);
+    EXPECT_EQ(Caption(chars, "SPD"), record.spd);
+    EXPECT_EQ(Caption(chars, "Growth"), record.growth);
+  }
+  Slide(chars, "ATK", 0.127f);
+  EXPECT_EQ(Caption(chars, "ATK"), "[ATK] : 12") << "12.7 is stored as 12";
+  Click(chars, "Save Char Data");
+  const std::string saved = Engine::DataFolder::Path() + "/Database/CharData.json";
+  std::ifstream in(saved);
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(text,
+            R"([{"id":1,"name":"Ksatria","atk":42,"def":35,"spd":20,"growth":1.2},)"
+            R"({"id":2,"name":"Pemanah","atk":38,"def":18,"spd":47,"growth":1.5},)"
+            R"({"id":3,"name":"Penyihir","atk":12,"def":12,"spd":30,"growth":1.8}])");
+
+  Engine::Object::Destroy(first);
+  StepFrame();
+  Host<Sample::Database::DatabaseExample>();
+  GoTo(chars);
+  Click(chars, "Choose Data", "Next");
+  Click(chars, "Choose Data", "Next");
+  EXPECT_EQ(Caption(chars, "ATK"), "[ATK] : 12") << "the persistent copy wins over the shipped table";
+}
+
+TEST_F(CoreSamplesDevelopmentTest, UnreadableOrEmptySampleTablesAreReportedAndOpenNoTab) {
+  const std::filesystem::path folder = Engine::DataFolder::Path() + "/Database";
+  std::filesystem::create_directories(folder);
+  const std::string unreadable = "DatabaseExample: the sample tables cannot be read: ";
+  const std::string packageError = "Database: table \"CharData\" from ";
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::string> errorStarts;  // the package's own report first, then the sample's
+  };
+  const std::vector<Case> cases = {
+      {"a broken copy", "[{\"id\":1,", {packageError, unreadable + packageError}},
+      {"a record of the wrong shape", R"([{"id":"one"}])", {packageError, unreadable + packageError}},
+      {"no record", "[]", {"DatabaseExample: the table \"CharData\" holds no record"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder / "CharData.json") << c.text;
+    log_.Clear();
+    Engine::GameObject& host = Host<Sample::Database::DatabaseExample>();
+    const auto errors = log_.OfType(Engine::LogType::Error);
+    ASSERT_EQ(errors.size(), c.errorStarts.size());
+    for (std::size_t i = 0; i < errors.size(); ++i) {
+      EXPECT_TRUE(errors[i].message.starts_with(c.errorStarts[i])) << errors[i].message;
+    }
+    EXPECT_TRUE(Rows("Example/Database/CharData").empty());
+    Engine::Object::Destroy(host);
+    StepFrame();
+  }
 }
 
 }  // namespace
