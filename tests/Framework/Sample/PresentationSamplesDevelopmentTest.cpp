@@ -3,11 +3,13 @@
 // own demo rows.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/ObjectTemplate.h"
@@ -379,6 +381,10 @@ TEST_F(PresentationSamplesDevelopmentTest, DebugSampleRowsEditTheirDemoValues) {
   Click(state, "Reset Data");
   EXPECT_EQ(Shown(state, "Current Data"), "MyName");
   EXPECT_EQ(sample.data, "MyName");
+  if (const char* shot = std::getenv("PYREL_SAMPLE_CAPTURE")) {
+    Engine::OffscreenCapture capture;
+    EXPECT_TRUE(capture.CaptureToPng(540, 960, shot));
+  }
 }
 
 }  // namespace
