@@ -18,7 +18,7 @@ void ErrorExample::Start() {
   debug.AddButton("Init Error", tab, [] { QVR::Error().Init(); });
   // Left uncaught on purpose: the event dispatch reports it, and the error service with it.
   debug.AddButton("Trigger Error", tab,
-                  [] { throw std::logic_error("Object reference not set to an instance of an object"); });
+                  [] { throw std::logic_error("Null reference raised from the error sample"); });
 }
 
 }  // namespace Halvex::Framework::Sample::Error

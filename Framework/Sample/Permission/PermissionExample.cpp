@@ -22,8 +22,8 @@ void PermissionExample::Start() {
     return Framework::Core::StringFormat::ToText(
         QVR::Permission().GetPermissionState(CommonPermission::READ_EXTERNAL_STORAGE));
   });
-  // The lines name the write permission although the read one is asked: that is what the
-  // sample has always printed, and what its readers look for.
+  // The log lines keep their established text, which names the write permission; the request
+  // itself is for the read one.
   debug.AddButton("Request Permission", tab, [] {
     QVR::Permission().RequestPermission(
         CommonPermission::READ_EXTERNAL_STORAGE,

@@ -322,7 +322,7 @@ TEST_F(CoreSamplesDevelopmentTest, TriggerErrorIsReportedByTheDispatchAndCounted
   Click(tab, "Trigger Error");
   const auto beforeInit = log_.OfType(Engine::LogType::Exception);
   ASSERT_EQ(beforeInit.size(), 1u) << "the press fails, the program goes on";
-  EXPECT_NE(beforeInit[0].message.find("Object reference not set to an instance of an object"), std::string::npos);
+  EXPECT_NE(beforeInit[0].message.find("Null reference raised from the error sample"), std::string::npos);
   EXPECT_FALSE(beforeInit[0].stackTrace.empty());
 
   Click(tab, "Init Error");
