@@ -275,8 +275,10 @@ std::vector<BuildingCurveScriptable> EditorAssetLoader::LoadBuildingCurves() {
   });
 }
 
-std::vector<PropertyDataScriptable> EditorAssetLoader::LoadProperties() {
-  return ReadDistinct<PropertyDataScriptable>(LoadNumbered(PROPERTY_FOLDER), [](const NamedAsset& asset) {
+std::vector<PropertyDataScriptable> EditorAssetLoader::LoadProperties() { return LoadProperties(PROPERTY_FOLDER); }
+
+std::vector<PropertyDataScriptable> EditorAssetLoader::LoadProperties(std::string_view folder) {
+  return ReadDistinct<PropertyDataScriptable>(LoadNumbered(folder), [](const NamedAsset& asset) {
     const AssetReader reader(asset.path);
     const Element document = asset.document();
     PropertyDataScriptable property;

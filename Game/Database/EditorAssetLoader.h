@@ -31,6 +31,8 @@ class EditorAssetLoader {
   /// Index = room slot.
   static std::vector<BuildingCurveScriptable> LoadBuildingCurves();
   static std::vector<PropertyDataScriptable> LoadProperties();
+  /// The prop assets of another folder, read and checked as the shipped ones are.
+  static std::vector<PropertyDataScriptable> LoadProperties(std::string_view folder);
   /// Keyed by asset name.
   static OrderedMap<std::string, DetailPositionScriptable> LoadDetailPositions();
   /// Each sprite registered in the sprite registry under "Wallpaper/" + its name, keyed by its number.

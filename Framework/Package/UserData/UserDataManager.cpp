@@ -26,6 +26,10 @@ void UserDataManager::Init(UserProgressData* Data, const std::string& Keyword) {
   UserDataDebug::Init();
 }
 
+void UserDataManager::Release(const UserProgressData* Data) {
+  if (Data != nullptr && data == Data) data = nullptr;
+}
+
 bool UserDataManager::Load() {
   if (data == nullptr || !PlayerPrefs::HasKey(keyword)) return false;
   const std::string stored = PlayerPrefs::GetString(keyword);

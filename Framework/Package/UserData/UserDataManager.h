@@ -29,6 +29,9 @@ class UserDataManager : public Core::BaseManager<UserDataManager> {
   /// False, and nothing changed, when no document is held, nothing is stored or the stored
   /// text is empty or unreadable (then it is kept aside); true once the document was filled.
   bool Load();
+  /// Lets go of `Data` when it is the held document (its owner is going away); later saves
+  /// then report that no document is held instead of reading freed memory.
+  void Release(const UserProgressData* Data);
   /// Writes the document's text under the key and flushes the store; with `alsoSaveToCloudSave`
   /// and cloud save initialised, also asks cloud save for an automatic upload. False when no
   /// document is held.
