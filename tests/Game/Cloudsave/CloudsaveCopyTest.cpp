@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct UnusableCase {
   const char* name;
   const char* snapshot;
 };
+
+void PrintTo(const UnusableCase& c, std::ostream* os) { *os << c.name; }
 
 class CloudsaveUnusableCopyTest : public CloudsaveCopyTest, public ::testing::WithParamInterface<UnusableCase> {};
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "Engine/Backend/SDL/OffscreenCapture.h"
@@ -127,6 +128,8 @@ TEST_F(CloudsaveTwoDevicesTest, ALoginThroughTheAccountPopupThenASaveUploadsTheP
 }
 
 enum class Side { Server, Device };
+
+void PrintTo(Side side, std::ostream* os) { *os << (side == Side::Server ? "ServerCopy" : "ThisDevice"); }
 
 class CloudsaveChoiceTest : public CloudsaveTwoDevicesTest, public ::testing::WithParamInterface<Side> {};
 
