@@ -122,6 +122,8 @@ TEST_F(CloudsaveTwoDevicesTest, ALoginThroughTheAccountPopupThenASaveUploadsTheP
 
   UserDataManager::data.money = 987654;
   UserDataManager::data.gem = 321;
+  UserDataManager::data.rank->level = 3;
+  UserDataManager::data.buildings.at(1).isBuilt = true;
   UserDataManager::Save(true);
   EXPECT_TRUE(AccountCopyHolds(R"(\"money\":987654)"));
   EXPECT_TRUE(AccountCopyHolds(R"(\"gem\":321)"));
@@ -156,10 +158,10 @@ TEST_P(CloudsaveChoiceTest, TheSecondDeviceChoosesThroughTheTwoStepConfirmAndKee
   EXPECT_EQ(CardText(0, "gems"), "321");
   EXPECT_EQ(CardText(1, "gold"), "4.32 rb");
   EXPECT_EQ(CardText(1, "gems"), "12");
-  for (int card : {0, 1}) {
-    EXPECT_EQ(CardText(card, "rank"), "Rank 0");
-    EXPECT_EQ(CardText(card, "buildings"), "1");
-  }
+  EXPECT_EQ(CardText(0, "rank"), "Rank 3");
+  EXPECT_EQ(CardText(0, "buildings"), "2");
+  EXPECT_EQ(CardText(1, "rank"), "Rank 0");
+  EXPECT_EQ(CardText(1, "buildings"), "1");
   EXPECT_EQ(Chooser().choices[0].rect->transform().localScale().x, CloudsavePopop::SELECTED_SIZE.x);
 
   // Forced: the overlay does not take it away.
@@ -199,24 +201,30 @@ TEST_P(CloudsaveChoiceTest, TheSecondDeviceChoosesThroughTheTwoStepConfirmAndKee
                                                 P::Scenes::GameScenes::IsInteractive(); }));
     EXPECT_EQ(UserDataManager::data.money, 987654);
     EXPECT_EQ(UserDataManager::data.gem, 321);
+    EXPECT_EQ(UserDataManager::data.rank->level, 3);
+    EXPECT_EQ(UserDataManager::GetOwnBuildingCount(), 2);
     EXPECT_NE(Engine::PlayerPrefs::GetString("_UserData_").find("\"money\":987654"), std::string::npos);
     const std::string kept = KeptKey(CloudsaveMain::REPLACED_LOCAL_KEY);
     ASSERT_FALSE(kept.empty());
     EXPECT_NE(Engine::PlayerPrefs::GetString(kept).find("\"money\":4321"), std::string::npos);
     EXPECT_TRUE(AccountCopyHolds(R"(\"money\":987654)"));
+    // What the rank taken up opened is revealed now; the chooser itself has gone.
+    EXPECT_NE(Current(), CloudsaveMain::POPUP_ID);
+    EXPECT_FALSE(Popups().popops.at(CloudsaveMain::POPUP_ID).popop->gameObject().activeSelf());
   } else {
     // Play goes on here, and this progress becomes the account's copy.
     player().Wait(1.0);
     EXPECT_EQ(PQ::Vorn::Main(), sceneBefore) << "no reload";
     EXPECT_EQ(UserDataManager::data.money, 4321);
+    EXPECT_EQ(UserDataManager::data.rank->level, 0);
     EXPECT_TRUE(AccountCopyHolds(R"(\"money\":4321)"));
     const std::string kept = KeptKey(CloudsaveMain::DECLINED_SERVER_KEY);
     ASSERT_FALSE(kept.empty());
     EXPECT_NE(Engine::PlayerPrefs::GetString(kept).find(R"(\"money\":987654)"), std::string::npos);
+    ASSERT_TRUE(player().WaitUntil([] { return Popups().IsPopupDisable() && !Popups().lastPopop; }, 5.0));
+    player().Wait(1.0);
+    EXPECT_FALSE(Popups().OverlayAnimation->gameObject().activeSelf()) << "the overlay is left over the game";
   }
-  ASSERT_TRUE(player().WaitUntil([] { return Popups().IsPopupDisable() && !Popups().lastPopop; }, 5.0));
-  player().Wait(1.0);
-  EXPECT_FALSE(Popups().OverlayAnimation->gameObject().activeSelf()) << "the overlay is left over the game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, CloudsaveChoiceTest, ::testing::Values(Side::Server, Side::Device),
