@@ -14,6 +14,7 @@
 
 #include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Device/DeviceBridge.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Framework/Package/Account/AccountManager.h"
@@ -62,18 +63,18 @@ class CloudsaveTwoDevicesTest : public CloudsaveFixture {
     CloudsaveFixture::TearDown();
   }
 
-  /// The account's copy as it stands in the bucket; none while it is missing.
-  std::optional<std::string> AccountCopy() {
-    const Backend::Future<Backend::Storage::Bytes> read = Backend::Storage::GetBytesAsync(kAccountCopy, 1 << 22);
+  /// The copy at `path` as it stands in the bucket; none while it is missing.
+  std::optional<std::string> CopyAt(const std::string& path) {
+    const Backend::Future<Backend::Storage::Bytes> read = Backend::Storage::GetBytesAsync(path, 1 << 22);
     if (!WaitReal([&] { return read.IsCompleted(); })) return std::nullopt;
     if (read.Status() != Backend::TaskStatus::Completed) return std::nullopt;
     return std::string(read.Result().begin(), read.Result().end());
   }
 
-  /// Waits until the account's copy holds `fragment` (the game's document sits in it as JSON text).
-  bool AccountCopyHolds(const std::string& fragment) {
+  /// Waits until the copy at `path` holds `fragment` (the game's document sits in it as JSON text).
+  bool CopyHolds(const std::string& fragment, const std::string& path = kAccountCopy) {
     return WaitReal([&] {
-      const std::optional<std::string> copy = AccountCopy();
+      const std::optional<std::string> copy = CopyAt(path);
       return copy && copy->find(fragment) != std::string::npos;
     });
   }
@@ -125,8 +126,8 @@ TEST_F(CloudsaveTwoDevicesTest, ALoginThroughTheAccountPopupThenASaveUploadsTheP
   UserDataManager::data.rank->level = 3;
   UserDataManager::data.buildings.at(1).isBuilt = true;
   UserDataManager::Save(true);
-  EXPECT_TRUE(AccountCopyHolds(R"(\"money\":987654)"));
-  EXPECT_TRUE(AccountCopyHolds(R"(\"gem\":321)"));
+  EXPECT_TRUE(CopyHolds(R"(\"money\":987654)"));
+  EXPECT_TRUE(CopyHolds(R"(\"gem\":321)"));
 }
 
 enum class Side { Server, Device };
@@ -207,7 +208,8 @@ TEST_P(CloudsaveChoiceTest, TheSecondDeviceChoosesThroughTheTwoStepConfirmAndKee
     const std::string kept = KeptKey(CloudsaveMain::REPLACED_LOCAL_KEY);
     ASSERT_FALSE(kept.empty());
     EXPECT_NE(Engine::PlayerPrefs::GetString(kept).find("\"money\":4321"), std::string::npos);
-    EXPECT_TRUE(AccountCopyHolds(R"(\"money\":987654)"));
+    // Every copy this device may write now holds the progress taken, this device's own too.
+    EXPECT_TRUE(CopyHolds(R"(\"money\":987654)", "CloudSave/Device/" + Engine::DeviceBridge::DeviceId() + ".json"));
     // What the rank taken up opened is revealed now; the chooser itself has gone.
     EXPECT_NE(Current(), CloudsaveMain::POPUP_ID);
     EXPECT_FALSE(Popups().popops.at(CloudsaveMain::POPUP_ID).popop->gameObject().activeSelf());
@@ -217,7 +219,7 @@ TEST_P(CloudsaveChoiceTest, TheSecondDeviceChoosesThroughTheTwoStepConfirmAndKee
     EXPECT_EQ(PQ::Vorn::Main(), sceneBefore) << "no reload";
     EXPECT_EQ(UserDataManager::data.money, 4321);
     EXPECT_EQ(UserDataManager::data.rank->level, 0);
-    EXPECT_TRUE(AccountCopyHolds(R"(\"money\":4321)"));
+    EXPECT_TRUE(CopyHolds(R"(\"money\":4321)"));
     const std::string kept = KeptKey(CloudsaveMain::DECLINED_SERVER_KEY);
     ASSERT_FALSE(kept.empty());
     EXPECT_NE(Engine::PlayerPrefs::GetString(kept).find(R"(\"money\":987654)"), std::string::npos);
