@@ -18,6 +18,7 @@
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "Sdk/MobileBackend/Storage.h"
+#include "Sdk/SocialNetwork/SocialSdk.h"
 #include "tests/Game/Cloudsave/CloudsaveFixture.h"
 
 namespace {
@@ -121,6 +122,30 @@ TEST_F(CloudsaveCopyTest, ACopyFoundDuringTheLessonsIsOfferedWhenTheyEnd) {
   ASSERT_TRUE(player().Press(Chooser().confirmButton->gameObject()));
   ASSERT_TRUE(player().WaitUntil([] { return Popups().IsPopupDisable() && !Popups().lastPopop; }, 5.0)) << Current();
   EXPECT_NE(UserDataManager::data.money, 5000);
+}
+
+TEST_F(CloudsaveCopyTest, ACopyFoundWhileAPopupIsUpWaitsUntilItCloses) {
+  // The account's copy exists; the login answers only after the player has moved on to the settings.
+  WriteFile(Sdk::MobileBackend::Storage::RootFolder() + "/CloudSave/Facebook/10000000001.json",
+            R"({"_extra":{},"CloudData":"{\"money\":5000.0,\"gem\":7.0,\"version\":\"1.0.0.0.0\"}","CloudPreview":""})");
+  Sdk::SocialNetwork::SocialSdk::SetLoginLatency(3.0f);
+  SkipLessons();
+  ASSERT_TRUE(Launch());
+  PressLogin();
+  ASSERT_TRUE(player().Press(Popups().CloseButton->gameObject()));
+  player().Wait(0.8);
+  ASSERT_TRUE(player().Press(PQ::UI::Main()->Header()->settings->gameObject()));
+  player().Wait(0.8);
+  ASSERT_EQ(Current(), "Settings");
+
+  ASSERT_TRUE(WaitReal([] { return CloudsaveMain::serverData.has_value(); }));
+  player().Wait(0.6);
+  EXPECT_EQ(Current(), "Settings") << "the settings stay up";
+  ASSERT_TRUE(player().Press(Popups().CloseButton->gameObject()));
+  ASSERT_TRUE(player().WaitUntil([] { return Current() == CloudsaveMain::POPUP_ID; }, 5.0)) << "up: " << Current();
+  player().Wait(0.6);
+  EXPECT_EQ(Chooser().choices[0].goldAmount->text(), "5.00 rb");
+  EXPECT_FALSE(Popups().isCloseable) << "forced, as when it opens at once";
 }
 
 }  // namespace
