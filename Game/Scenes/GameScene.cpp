@@ -13,6 +13,7 @@
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Character/CharacterTemplates.h"
+#include "Game/Cloudsave/CloudsaveMain.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Purchase/PurchaseMain.h"
@@ -98,6 +99,8 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   Manager<Shell::PyrelDebug>("Pyrel Debug");
 
   Shell::PrefabFactory::GetClone(Reward::RewardTemplates::CARRIER_PATH, nullptr);
+  // Starts the account and cloud-save services on its first frame, once the popups stand.
+  Manager<Cloudsave::CloudsaveMain>("Cloudsave");
 
   Engine::GameObject& figures = Engine::GameObject::Create("Figures");
   Character::CharacterTemplates::PlaceFigures(&figures.transform(), &caster);

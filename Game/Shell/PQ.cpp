@@ -4,6 +4,7 @@
 #include "Game/Background/BackgroundBaseRealtime.h"
 #include "Game/Camera/CameraPagination.h"
 #include "Game/Camera/CameraRaycaster.h"
+#include "Game/Cloudsave/CloudsaveMain.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Purchase/PurchaseMain.h"
@@ -29,6 +30,7 @@ namespace Halvex::Vadozu::Pyrel::Shell {
 namespace P = ::Halvex::Vadozu::Pyrel;
 
 P::Analytics::AnalyticsMain* PQ::Analytics() { return P::Analytics::AnalyticsMain::instance(); }
+P::Cloudsave::CloudsaveMain* PQ::Cloudsave() { return P::Cloudsave::CloudsaveMain::instance(); }
 P::Database::DatabaseMain* PQ::Database() { return P::Database::DatabaseMain::instance(); }
 P::Mission::MissionManager* PQ::MissionManager() { return P::Mission::MissionManager::instance(); }
 P::Reward::RewardMain* PQ::Rewards() { return P::Reward::RewardMain::instance(); }

@@ -4,6 +4,7 @@
 
 namespace Halvex::Vadozu::Pyrel {
 namespace Analytics { class AnalyticsMain; }
+namespace Cloudsave { class CloudsaveMain; }
 namespace Camera { class CameraPagination; class CameraRaycaster; }
 namespace Times { class TimesMain; }
 namespace Background { class BackgroundBaseRealtime; }
@@ -26,6 +27,7 @@ class BackButtonHandler;
 class PQ {
  public:
   static ::Halvex::Vadozu::Pyrel::Analytics::AnalyticsMain* Analytics();
+  static ::Halvex::Vadozu::Pyrel::Cloudsave::CloudsaveMain* Cloudsave();
   static ::Halvex::Vadozu::Pyrel::Database::DatabaseMain* Database();
   static ::Halvex::Vadozu::Pyrel::Mission::MissionManager* MissionManager();
   static ::Halvex::Vadozu::Pyrel::Reward::RewardMain* Rewards();

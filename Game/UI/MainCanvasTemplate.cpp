@@ -7,6 +7,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/RectTransform.h"
+#include "Game/Cloudsave/CloudsaveTemplates.h"
 #include "Game/Mission/MissionTemplates.h"
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Page/UIPageMainTemplates.h"
@@ -59,6 +60,7 @@ void MainCanvasTemplate::Register() {
   Popop::UIRankTemplates::Register();
   Popop::UIPurchaseTemplates::Register();
   Popop::UIRatingTemplates::Register();
+  Cloudsave::CloudsaveTemplates::Register();
   Popop::UIPopupTemplates::RegisterAll();
   Engine::ObjectTemplate::Register(path, [](Engine::GameObject& root) {
     Engine::RectTransform::Of(root);

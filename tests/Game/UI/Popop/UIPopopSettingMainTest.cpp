@@ -108,7 +108,8 @@ TEST_F(UIPopopSettingMainTest, SettingsLeadToTheQuitDialogAndToTheAccount) {
   EXPECT_EQ(Engine::DeviceBridge::ClipboardText(), id);
   EXPECT_TRUE(account.copiedAnimation->isPlaying());
   EXPECT_EQ(account.statusSyncInfo->text(), "Belum Tersinkron");
-  EXPECT_EQ(account.lastSyncInfo->text(), "Sinkron Terakhir: Tidak tersinkron");
+  // The game saved this device's copy as it started.
+  EXPECT_EQ(account.lastSyncInfo->text(), "Sinkron Terakhir: 0 menit yang lalu");
   EXPECT_EQ(account.statusLoginInfo->text(), "Masuk dengan Facebook");
 
   ASSERT_TRUE(player().Press(Popups().CloseButton->gameObject()));
@@ -116,12 +117,10 @@ TEST_F(UIPopopSettingMainTest, SettingsLeadToTheQuitDialogAndToTheAccount) {
   EXPECT_TRUE(Current().empty());
 }
 
-// The game scene does not start the account service yet; started here, the login button logs in
-// and out, and a queued cloud-save chooser leaves with the account.
+// The login button logs in and out, and a queued cloud-save chooser leaves with the account.
 TEST_F(UIPopopSettingMainTest, TheAccountButtonLogsInAndOutAndDropsAQueuedChooser) {
   OpenSettings();
   Sdk::SocialNetwork::SocialSdk::SetLoginSucceeds("1234567890");
-  QVR::Account().Init();
   ASSERT_TRUE(player().Press(PopupOf<UIPopopSettingMain>("Settings").accountButton->gameObject()));
   player().Wait(0.8);
   auto& account = PopupOf<UIPopopMainAccount>("Account");

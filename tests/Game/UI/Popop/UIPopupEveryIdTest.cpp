@@ -37,6 +37,8 @@ using P::UserData::UserDataManager;
 
 constexpr const char* kCloseButton = "<close button>";
 constexpr const char* kFirstCard = "<first card>";
+/// The chooser's confirm button, pressed for the choice and again for its confirmation.
+constexpr const char* kConfirmTwice = "<confirm twice>";
 
 struct PopupCase {
   const char* name;
@@ -77,6 +79,11 @@ class UIPopupEveryIdTest : public Testing::LaunchedGame, public ::testing::WithP
       if (!player().WaitUntil([card] { return card->interactable(); }, 10.0)) return false;
       player().Wait(3.0);
       control = &card->gameObject();
+    } else if (path == kConfirmTwice) {
+      Engine::Transform* confirm = popup.transform().Find("Panel/Buttons/Confirm");
+      if (confirm == nullptr || !player().Press(confirm->gameObject())) return false;
+      player().Wait(0.6);
+      control = &confirm->gameObject();
     } else if (Engine::Transform* part = popup.transform().Find(path)) {
       control = &part->gameObject();
     }
@@ -176,7 +183,7 @@ std::vector<PopupCase> Cases() {
         PopupCase{"Purchasing", "Purchasing", 0, false, None, kCloseButton},
         PopupCase{"PurchasingDialog", "Purchasing Dialog", 2, true, None, "Panel/Confirm"},
         PopupCase{"Mission", "Mission", 0, false, None, kCloseButton},
-        PopupCase{"Cloudsave", "Cloudsave", 0, true, None, "Panel/Confirm"}};
+        PopupCase{"Cloudsave", "Cloudsave", 0, true, None, kConfirmTwice}};
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, UIPopupEveryIdTest, ::testing::ValuesIn(Cases()),

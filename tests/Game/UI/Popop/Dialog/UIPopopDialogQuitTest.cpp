@@ -1,6 +1,5 @@
-// The quit dialog and the plain panels on the game scene: the back key at the root offers to
-// quit, and yes ends the game only after the progress is on disk; a plain panel closes on its
-// "Oke" and is never shown forced.
+// The quit dialog on the game scene: the back key at the root offers to quit, and yes ends the
+// game only after the progress is on disk.
 #include "Game/UI/Popop/Dialog/UIPopopDialogQuit.h"
 
 #include <gtest/gtest.h>
@@ -40,26 +39,6 @@ TEST_F(UIPopopDialogQuitTest, NoClosesTheQuitDialog) {
   ASSERT_TRUE(Press(kQuit, "Panel/No"));
   EXPECT_EQ(Current(), "");
   EXPECT_FALSE(Engine::Application::QuitRequested());
-}
-
-TEST_F(UIPopopDialogQuitTest, APlainPanelClosesOnOkeAndIsNeverShownForced) {
-  Start();
-  Show("Cloudsave");
-  ASSERT_EQ(Current(), "Cloudsave");
-  ASSERT_TRUE(Press("Cloudsave", "Confirm"));
-  EXPECT_EQ(Current(), "");
-  player_.Wait(0.6);
-  EXPECT_FALSE(PopupObject("Cloudsave").activeSelf());
-
-  log_.Clear();
-  Popups().isCloseable = false;
-  Popups().ShowPopUp(true, true, true, std::string("Cloudsave"));
-  EXPECT_EQ(Current(), "");
-  EXPECT_TRUE(log_.Contains("\"Cloudsave\""));
-  EXPECT_TRUE(Popups().isCloseable);
-  player_.Wait(0.6);
-  EXPECT_TRUE(Popups().IsPopupDisable()) << "nothing is left up to block the player";
-  EXPECT_FALSE(Popups().OverlayAnimation->gameObject().activeSelf());
 }
 
 }  // namespace
