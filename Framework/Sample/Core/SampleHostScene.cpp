@@ -1,0 +1,21 @@
+#include "Framework/Sample/Core/SampleHostScene.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Render/Camera.h"
+#include "Framework/Sample/Core/QVRExample.h"
+
+namespace Halvex::Framework::Core::Example {
+
+void SampleHostScene::Register() { Engine::SceneManager::RegisterScene(0, PATH, &Build); }
+
+void SampleHostScene::Build(Engine::Scene&) {
+  Engine::GameObject::Create("Main Camera").AddComponent<Engine::Camera>();
+  Engine::GameObject::Create(HOST_OBJECT).AddComponent<QVRExample>();
+}
+
+std::string SampleHostScene::DataFolderBelow(const std::string& gameDataFolder) {
+  return gameDataFolder + "/" + DATA_SUBFOLDER;
+}
+
+}  // namespace Halvex::Framework::Core::Example
