@@ -18,7 +18,6 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Screen.h"
-#include "Engine/Storage/DataFolder.h"
 #include "Framework/Sample/Core/SampleHostScene.h"
 
 namespace {
@@ -124,6 +123,6 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
   // The samples store records, cloud copies and files of their own: never in the game's folder.
-  Engine::DataFolder::SetOverride(SampleHostScene::DataFolderBelow(Engine::DataFolder::Path()));
+  SampleHostScene::UseOwnDataFolder();
   return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }

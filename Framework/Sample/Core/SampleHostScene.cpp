@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Storage/DataFolder.h"
 #include "Framework/Sample/Core/QVRExample.h"
 
 namespace Halvex::Framework::Core::Example {
@@ -14,8 +15,8 @@ void SampleHostScene::Build(Engine::Scene&) {
   Engine::GameObject::Create(HOST_OBJECT).AddComponent<QVRExample>();
 }
 
-std::string SampleHostScene::DataFolderBelow(const std::string& gameDataFolder) {
-  return gameDataFolder + "/" + DATA_SUBFOLDER;
+void SampleHostScene::UseOwnDataFolder() {
+  Engine::DataFolder::SetOverride(Engine::DataFolder::Path() + "/" + DATA_SUBFOLDER);
 }
 
 }  // namespace Halvex::Framework::Core::Example

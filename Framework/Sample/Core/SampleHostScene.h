@@ -1,7 +1,5 @@
 #pragma once
 // The sample scene: a camera and one object carrying `QVRExample`, which adds the samples.
-#include <string>
-
 namespace Engine {
 class Scene;
 }
@@ -21,8 +19,10 @@ class SampleHostScene {
   /// Registers the scene as build index 0.
   static void Register();
   static void Build(Engine::Scene& scene);
-  /// The sample host's data folder below `gameDataFolder`.
-  static std::string DataFolderBelow(const std::string& gameDataFolder);
+  /// Moves this process's data folder to the sub-folder DATA_SUBFOLDER of the game's, before
+  /// anything is stored: the samples then keep records, cloud copies (their device id is that
+  /// folder's) and files of their own.
+  static void UseOwnDataFolder();
 };
 
 }  // namespace Halvex::Framework::Core::Example
