@@ -70,12 +70,34 @@ class SampleHostFixture : public MonetisationFixture {
     return captions;
   }
 
-  /// Presses a control of the tab on display, then runs a frame.
-  void Press(const std::string& tab, const std::string& caption) {
+  /// Presses a control of the tab on display (or its widget `child`), then runs a frame.
+  void Press(const std::string& tab, const std::string& caption, const char* child = nullptr) {
     auto* control = Panel().FindControl(tab, caption);
     ASSERT_NE(control, nullptr) << caption << " in " << tab;
-    ASSERT_TRUE(Engine::UIDriver::Click(control->gameObject())) << caption << " in " << tab;
+    Engine::GameObject* target = &control->gameObject();
+    if (child != nullptr) {
+      Engine::Transform* found = target->transform().Find(child);
+      ASSERT_NE(found, nullptr) << child;
+      target = &found->gameObject();
+    }
+    ASSERT_TRUE(Engine::UIDriver::Click(*target)) << caption << " in " << tab;
     StepFrame();
+  }
+
+  /// The widget of type W inside a control of `tab`; null when there is none.
+  template <class W>
+  static W* Widget(const std::string& tab, const std::string& caption) {
+    auto* control = Panel().FindControl(tab, caption);
+    return control != nullptr ? control->gameObject().template GetComponentInChildren<W>(true) : nullptr;
+  }
+
+  /// Whether `lines` appear in the log from entry `from` on, in this order (others may come between).
+  bool LoggedInOrder(std::size_t from, const std::vector<std::string>& lines) const {
+    std::size_t next = 0;
+    for (std::size_t i = from; i < log_.entries().size() && next < lines.size(); ++i) {
+      if (log_.entries()[i].message == lines[next]) ++next;
+    }
+    return next == lines.size();
   }
 
   /// Opens the panel (a double tap on its show button) and walks down to `tab`.
