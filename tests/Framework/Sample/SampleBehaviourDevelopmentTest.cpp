@@ -1,8 +1,10 @@
 // What the samples of the host do beyond their lines, as the developer sees it on their tabs:
 // the cloud-save record and the server copy it is offered, the purchase answered by hand, the
-// rewarded video, the shares, and the file store's text, picture and progress.
+// rewarded video, the shares, the analytics events, and the file store's text, picture and
+// progress.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -271,6 +273,31 @@ TEST_F(SampleBehaviourDevelopmentTest, TheProgressRowsFollowTheStoresReports) {
   sample->ResetProgress();
   StepFrame();
   EXPECT_EQ(Shown(kStorageTab, "Progress"), "");
+}
+
+TEST_F(SampleBehaviourDevelopmentTest, TheSampleEventsReachTheVendorWithTheirKeys) {
+  WriteEngineOnlyAnalytics(false);
+  LaunchHost();
+  const char* tab = "Example/Analytic";
+  GoTo(tab);
+  Press(tab, "Init");
+  Press(tab, "Send Event");
+  // The default event is a record for the Drelk vendor only.
+  Press(tab, "Send Default Event");
+  StepFrames(3);
+  std::ifstream in(Engine::DataFolder::Path() + "/analytics/EngineServices.jsonl");
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) {
+    const nlohmann::json entry = nlohmann::json::parse(line);
+    const std::string name = entry.value("event", "");
+    if (name.rfind("example.", 0) != 0) continue;
+    events.push_back(name);
+    const std::vector<std::string> keys =
+        name == "example.player.tap" ? std::vector<std::string>{"testInteger", "testLong", "testDouble", "testFloat", "tesEnum"}
+                                     : std::vector<std::string>{"tapLotSeg"};
+    for (const std::string& key : keys) EXPECT_TRUE(line.find("\"" + key + "\"") != std::string::npos) << name << " " << key << " " << line;
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"example.player.tap", "example.satu.dua.tiga"}));
 }
 
 }  // namespace
