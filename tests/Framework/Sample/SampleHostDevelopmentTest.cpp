@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Storage/DataFolder.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/Account/AccountManager.h"
@@ -64,6 +66,13 @@ TEST_F(SampleHostDevelopmentTest, EverySampleLaysOutItsTabInTheHostsOrder) {
       {"Example/Storage", {"Init"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Captions(c.tab), c.rows) << c.tab;
+
+  // A look at the panel on the samples' tab: PYREL_SAMPLES_CAPTURE=<file>.png.
+  if (const char* shot = std::getenv("PYREL_SAMPLES_CAPTURE")) {
+    GoTo("Example");
+    StepFrame();
+    Engine::OffscreenCapture().CaptureToPng(540, 960, shot);
+  }
 }
 
 TEST_F(SampleHostDevelopmentTest, InitAllStartsThePackagesInItsOrderAndLeavesCloudSaveToItsSample) {
