@@ -3,13 +3,13 @@
 #include <exception>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Ref.h"
 #include "Engine/Storage/JsonUtility.h"
 #include "Framework/Package/Account/AccountManager.h"
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/Debug/DebugManager.h"
+#include "Framework/Sample/Core/HandlerRelay.h"
 
 namespace Halvex::Framework::CloudSave::Example {
 
@@ -17,37 +17,27 @@ namespace {
 
 using Core::QVR;
 
-// The package keeps its handler for the rest of the process, and a sample dies with its scene:
-// the package talks to this relay, which answers for the sample while it lives and with the
-// sample's last answers afterwards, so a later save never uploads an empty document.
-class Relay : public ICloudSaveHandler {
+// Once the sample is gone the relay answers with the sample's last document, so a later save
+// never uploads an empty one over the server's copy.
+class Relay : public ICloudSaveHandler, public Core::Example::HandlerRelay<CloudSaveExample> {
  public:
-  Engine::Ref<CloudSaveExample> target;
-
   std::string GetCloudSavePreview() override {
-    if (CloudSaveExample* sample = target.Get()) lastPreview_ = sample->GetCloudSavePreview();
+    if (CloudSaveExample* sample = Target()) lastPreview_ = sample->GetCloudSavePreview();
     return lastPreview_;
   }
   std::string GetCloudSaveData() override {
-    if (CloudSaveExample* sample = target.Get()) lastData_ = sample->GetCloudSaveData();
+    if (CloudSaveExample* sample = Target()) lastData_ = sample->GetCloudSaveData();
     return lastData_;
   }
   void OnReceiveAutoLoadData(const CloudSaveData& serverData, CloudSaveBind bindMode) override {
-    if (CloudSaveExample* sample = target.Get()) sample->OnReceiveAutoLoadData(serverData, bindMode);
+    Forward(&CloudSaveExample::OnReceiveAutoLoadData, serverData, bindMode);
   }
-  void OnCloudDataNotFound(CloudSaveBind bindMode) override {
-    if (CloudSaveExample* sample = target.Get()) sample->OnCloudDataNotFound(bindMode);
-  }
+  void OnCloudDataNotFound(CloudSaveBind bindMode) override { Forward(&CloudSaveExample::OnCloudDataNotFound, bindMode); }
 
  private:
   std::string lastPreview_;
   std::string lastData_;
 };
-
-Relay& ProcessRelay() {
-  static Relay* relay = new Relay();  // lives as long as the package that holds it
-  return *relay;
-}
 
 }  // namespace
 
@@ -74,9 +64,8 @@ void CloudSaveExample::InitDebug() {
 }
 
 void CloudSaveExample::Init() {
-  Relay& relay = ProcessRelay();
-  // Only the first Init is taken by the package; a later sample does not become its handler.
-  if (!cloudSave->IsInitialized()) relay.target = this;
+  auto& relay = Core::Example::ProcessRelay<Relay>();
+  relay.AimAt(this, cloudSave->IsInitialized());
   cloudSave->Init(&relay);
   autoSaved_ = cloudSave->OnAutoSaved().Add([] { Engine::Log::Info("Game is Auto Saved"); });
 }

@@ -1,11 +1,11 @@
 #include "Framework/Sample/News/NewsExample.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Ref.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/Debug/DebugManager.h"
 #include "Framework/Package/News/NewsManager.h"
+#include "Framework/Sample/Core/HandlerRelay.h"
 
 namespace Halvex::Framework::News::Example {
 
@@ -13,19 +13,10 @@ namespace {
 
 using Core::QVR;
 
-// The package keeps its handler for the rest of the process; the sample dies with its scene.
-class Relay : public INewsHandler {
+class Relay : public INewsHandler, public Core::Example::HandlerRelay<NewsExample> {
  public:
-  Engine::Ref<NewsExample> target;
-  void OnNewsDataReceived(const NewsData& data) override {
-    if (NewsExample* sample = target.Get()) sample->OnNewsDataReceived(data);
-  }
+  void OnNewsDataReceived(const NewsData& data) override { Forward(&NewsExample::OnNewsDataReceived, data); }
 };
-
-Relay& ProcessRelay() {
-  static Relay* relay = new Relay();  // lives as long as the package that holds it
-  return *relay;
-}
 
 }  // namespace
 
@@ -35,8 +26,8 @@ void NewsExample::Start() {
   debug.Init();
   auto owned = debug.OwnedBy(this);
   debug.AddButton("Init", TAB, [this] {
-    Relay& relay = ProcessRelay();
-    if (!news->IsInitialized()) relay.target = this;
+    auto& relay = Core::Example::ProcessRelay<Relay>();
+    relay.AimAt(this, news->IsInitialized());
     news->Init(&relay);
   });
   debug.AddInspector("State", TAB, [this] { return Core::StringFormat::ToText(news->State()); });

@@ -3,12 +3,12 @@
 #include <array>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Ref.h"
 #include "Framework/Package/Core/GeneralCoroutine.h"
 #include "Framework/Package/Core/QVR.h"
 #include "Framework/Package/Debug/DebugManager.h"
 #include "Framework/Package/Notification/NotificationData.h"
 #include "Framework/Package/Notification/NotificationManager.h"
+#include "Framework/Sample/Core/HandlerRelay.h"
 
 namespace Halvex::Framework::Notification::Example {
 
@@ -16,19 +16,12 @@ namespace {
 
 using Core::QVR;
 
-// The package keeps its handler for the rest of the process; the sample dies with its scene.
-class Relay : public INotificationHandler {
+class Relay : public INotificationHandler, public Core::Example::HandlerRelay<NotificationExample> {
  public:
-  Engine::Ref<NotificationExample> target;
   void ProcessPushNotificationData(const std::map<std::string, std::string>& data) override {
-    if (NotificationExample* sample = target.Get()) sample->ProcessPushNotificationData(data);
+    Forward(&NotificationExample::ProcessPushNotificationData, data);
   }
 };
-
-Relay& ProcessRelay() {
-  static Relay* relay = new Relay();  // lives as long as the package that holds it
-  return *relay;
-}
 
 }  // namespace
 
@@ -45,8 +38,8 @@ void NotificationExample::Start() {
 
 void NotificationExample::InitNotif() {
   NotificationManager& notification = QVR::Notification();
-  Relay& relay = ProcessRelay();
-  if (!notification.IsInitialized()) relay.target = this;
+  auto& relay = Core::Example::ProcessRelay<Relay>();
+  relay.AimAt(this, notification.IsInitialized());
   notification.Init(&relay);
 }
 

@@ -6,6 +6,7 @@
 #include "Framework/Package/Core/StringFormat.h"
 #include "Framework/Package/Debug/DebugManager.h"
 #include "Framework/Package/Purchasing/PurchasingManager.h"
+#include "Framework/Sample/Core/HandlerRelay.h"
 
 namespace Halvex::Framework::Purchasing::Example {
 
@@ -13,28 +14,22 @@ namespace {
 
 using Core::QVR;
 
-// The package keeps its handler for the rest of the process; the sample dies with its scene.
-class Relay : public IPurchasingHandler {
+// A purchase paid after the sample is gone stays pending at the store, which delivers it again.
+class Relay : public IPurchasingHandler, public Core::Example::HandlerRelay<PurchasingExample> {
  public:
-  Engine::Ref<PurchasingExample> target;
   void OnInitializeSuccess(const std::vector<PurchasingItem*>& items) override {
-    if (PurchasingExample* sample = target.Get()) sample->OnInitializeSuccess(items);
+    Forward(&PurchasingExample::OnInitializeSuccess, items);
   }
   void OnInitializeFailed(const std::string& failureReason) override {
-    if (PurchasingExample* sample = target.Get()) sample->OnInitializeFailed(failureReason);
+    Forward(&PurchasingExample::OnInitializeFailed, failureReason);
   }
   void OnPurchaseSuccess(PurchasingItem& purchaseItem) override {
-    if (PurchasingExample* sample = target.Get()) sample->OnPurchaseSuccess(purchaseItem);
+    Forward(&PurchasingExample::OnPurchaseSuccess, purchaseItem);
   }
   void OnPurchaseFailed(PurchasingItem& purchaseItem, PurchasingFailureReason failureReason) override {
-    if (PurchasingExample* sample = target.Get()) sample->OnPurchaseFailed(purchaseItem, failureReason);
+    Forward(&PurchasingExample::OnPurchaseFailed, purchaseItem, failureReason);
   }
 };
-
-Relay& ProcessRelay() {
-  static Relay* relay = new Relay();  // lives as long as the package that holds it
-  return *relay;
-}
 
 }  // namespace
 
@@ -48,8 +43,8 @@ void PurchasingExample::InitDebug() {
   debug.Init();
   auto owned = debug.OwnedBy(this);
   debug.AddButton("Init IAP", TAB, [this] {
-    Relay& relay = ProcessRelay();
-    if (!iap->IsInitialized()) relay.target = this;
+    auto& relay = Core::Example::ProcessRelay<Relay>();
+    relay.AimAt(this, iap->IsInitialized());
     iap->Init(relay);  // no definitions: the products of the settings
   });
   debug.AddInspector("Purchasing State", TAB, [this] { return Core::StringFormat::ToText(iap->State()); });

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Ref.h"
 #include "Engine/Storage/JsonUtility.h"
 #include "Framework/Package/Core/AppConfig.h"
 #include "Framework/Package/Core/QVR.h"
@@ -11,6 +10,7 @@
 #include "Framework/Package/Debug/DebugManager.h"
 #include "Framework/Package/RemoteData/RemoteDataManager.h"
 #include "Framework/Package/Utility/UtilityManager.h"
+#include "Framework/Sample/Core/HandlerRelay.h"
 
 namespace Halvex::Framework::RemoteData::Example {
 
@@ -18,19 +18,10 @@ namespace {
 
 using Core::QVR;
 
-// The package answers its handler for the rest of the process; the sample dies with its scene.
-class Relay : public IRemoteDataHandler {
+class Relay : public IRemoteDataHandler, public Core::Example::HandlerRelay<RemoteDataExample> {
  public:
-  Engine::Ref<RemoteDataExample> target;
-  void OnReceiveRemoteData(const RemoteDataItem& data) override {
-    if (RemoteDataExample* sample = target.Get()) sample->OnReceiveRemoteData(data);
-  }
+  void OnReceiveRemoteData(const RemoteDataItem& data) override { Forward(&RemoteDataExample::OnReceiveRemoteData, data); }
 };
-
-Relay& ProcessRelay() {
-  static Relay* relay = new Relay();  // lives as long as the package that holds it
-  return *relay;
-}
 
 }  // namespace
 
@@ -44,8 +35,8 @@ void RemoteDataExample::InitDebug() {
   debug.Init();
   auto owned = debug.OwnedBy(this);
   debug.AddButton("Init", TAB, [this] {
-    Relay& relay = ProcessRelay();
-    if (!remote->IsInitialized()) relay.target = this;
+    auto& relay = Core::Example::ProcessRelay<Relay>();
+    relay.AimAt(this, remote->IsInitialized());
     remote->Init(&relay);
   });
   debug.AddInspector("RemoteData State", TAB, [this] { return Core::StringFormat::ToText(remote->State()); });

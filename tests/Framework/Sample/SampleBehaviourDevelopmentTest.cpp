@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Engine/UI/Slider.h"
 #include "Framework/Package/Advertisement/AdvertisementManager.h"
 #include "Framework/Package/CloudSave/CloudSaveData.h"
+#include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Storage/StorageManager.h"
 #include "Framework/Sample/Storage/StorageExample.h"
 #include "tests/Framework/Sample/SampleHostFixture.h"
@@ -98,6 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
         ServerCopyCase{"AppliedButNotARecord", "[1,2", "Apply Server Data", R"({"health":57,"mana":0})"},
         ServerCopyCase{"Overwritten", R"({"health":80})", "Overwrite Server Data", R"({"health":57,"mana":0})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SampleBehaviourDevelopmentTest, ASaveAfterTheSampleIsGoneStillUploadsItsLastDocument) {
+  LaunchHost();
+  GoTo(kCloudTab);
+  Slide(kCloudTab, "Health", 0.57f);
+  StepFrame();
+  Press(kCloudTab, "Init");
+  ASSERT_TRUE(StepUntilLogged("QVR CloudSave => Finish Save Data to Server"));
+
+  // The package keeps its handler for the process; the scene's samples go.
+  Engine::Object::Destroy(Engine::UIDriver::Find(Halvex::Framework::Core::Example::SampleHostScene::HOST_OBJECT));
+  StepFrames(2);
+  log_.Clear();
+  QVR::CloudSave().AutoSave();
+  ASSERT_TRUE(StepUntilLogged("QVR CloudSave => Finish Save Data to Server"));
+
+  std::optional<std::string> uploaded;
+  QVR::Storage().DownloadByte(
+      "CloudSave/Device/" + Engine::DeviceBridge::DeviceId() + ".json",
+      [&](const auto&, const auto& bytes) { uploaded = std::string(bytes.begin(), bytes.end()); }, [](const auto&) {});
+  ASSERT_TRUE(StepUntil([&] { return uploaded.has_value(); }));
+  Halvex::Framework::CloudSave::CloudSaveData copy;
+  copy.Deserialize(*uploaded);
+  EXPECT_EQ(copy.CloudData(), std::optional<std::string>(R"({"health":57,"mana":0})"));
+  EXPECT_EQ(copy.CloudPreview(), std::optional<std::string>("Health : 57"));
+}
 
 struct AnswerCase {
   const char* press;
