@@ -33,14 +33,6 @@ constexpr const char* kStorageTab = "Example/Storage";
 
 class SampleBehaviourDevelopmentTest : public Testing::SampleHostFixture {
  protected:
-  /// Puts `bytes` at `path` of the file store (which the host's share sample has started).
-  void Store(const std::string& path, std::vector<std::uint8_t> bytes) {
-    bool stored = false;
-    QVR::Storage().UploadByte(std::move(bytes), path, [&](const auto&) { stored = true; }, [](const auto&) {});
-    ASSERT_TRUE(StepUntil([&] { return stored; })) << path;
-  }
-  static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
-
   /// The slider as a drag leaves it: at `share` of its length.
   static void Slide(const std::string& tab, const std::string& caption, float share) {
     auto* slider = Widget<Engine::Slider>(tab, caption);

@@ -140,6 +140,19 @@ TEST_F(SampleHostDevelopmentTest, InitAllStartsThePackagesInItsOrderAndLeavesClo
   }
 }
 
+TEST_F(SampleHostDevelopmentTest, ANewsSampleStartedAfterInitAllIsNotThePackagesHandler) {
+  LaunchHost();
+  Store("News/news_data.json", Bytes(R"({"items":[{"id":"1","imagePath":"promo.png","description":"Promo"}]})"));
+  Store("News/img/promo.png", Bytes("PNG-promo"));
+  GoTo("Example/Init All");
+  Press("Example/Init All", "Init");
+  GoTo("Example/News");
+  Press("Example/News", "Init");
+  ASSERT_TRUE(StepUntil([] { return QVR::News().IsReady(); }));
+  StepFrames(5);
+  EXPECT_FALSE(log_.Contains("OnNewsDataReceived start here"));
+}
+
 TEST_F(SampleHostDevelopmentTest, TheHostKeepsItsDataApartFromTheGamesSavedProgressAndCloudCopy) {
   const std::string gameFolder = Engine::DataFolder::Path();
   Engine::PlayerPrefs::SetString("_UserData_", "{\"money\":42}");

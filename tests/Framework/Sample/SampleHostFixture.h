@@ -20,6 +20,7 @@
 #include "Framework/Package/Debug/DebugInspector.h"
 #include "Framework/Package/Debug/DebugManager.h"
 #include "Framework/Package/Debug/DebugPanel.h"
+#include "Framework/Package/Storage/StorageManager.h"
 #include "Framework/Sample/Core/SampleHostScene.h"
 
 namespace Testing {
@@ -52,6 +53,15 @@ class SampleHostFixture : public MonetisationFixture {
   bool StepUntilLogged(const std::string& line, double seconds = 20.0) {
     return StepUntil([&] { return log_.Contains(line); }, seconds);
   }
+
+  /// Puts `bytes` at `path` of the file store (which the host's share sample has started).
+  void Store(const std::string& path, std::vector<std::uint8_t> bytes) {
+    bool stored = false;
+    Halvex::Framework::Core::QVR::Storage().UploadByte(
+        std::move(bytes), path, [&](const auto&) { stored = true; }, [](const auto&) {});
+    ASSERT_TRUE(StepUntil([&] { return stored; })) << path;
+  }
+  static std::vector<std::uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
   static DebugPanel& Panel() {
     DebugPanel* panel = Halvex::Framework::Core::QVR::Debug().Panel();

@@ -17,6 +17,9 @@ TEST_F(SampleLinesDevelopmentTest, EachSampleWritesItsLinesForEachPress) {
                 R"({"data": {"android": {"items": [{"iapID": "test_consumable_1", "type": 0}]}}})");
   Sdk::Store::StoreSimulator::SetListing("test_consumable_1", {"Gold", "100 gold", "Rp 1.000", "IDR", 1'000'000'000});
   LaunchHost();
+  // One news item with its picture.
+  Store("News/news_data.json", Bytes(R"({"items":[{"id":"1","imagePath":"promo.png","description":"Promo"}]})"));
+  Store("News/img/promo.png", Bytes("PNG-promo"));
   struct Case {
     std::string tab;
     std::string press;
@@ -50,6 +53,9 @@ TEST_F(SampleLinesDevelopmentTest, EachSampleWritesItsLinesForEachPress) {
        {"Displayed notifications cleared", "Notification 0 cancelled", "Notification 1 cancelled",
         "Notification 0 scheduled in 60 s: Notif 1", "Notification 1 scheduled in 120 s: Notif 2"}},
       {"Example/RemoteData", "Init", {"Remote Data Received.."}},
+      {"Example/News",
+       "Init",
+       {"OnNewsDataReceived start here, it is primarily used when you want to disable autoshow feature in config"}},
       {"Example/CloudSave", "Init", {"Game is Auto Saved"}},
       {"Example/Purchasing", "Init IAP", {"IAP Initialize Success"}},
       {"Example/Purchasing", "Purchase", {"IAP Purchase Success"}},
