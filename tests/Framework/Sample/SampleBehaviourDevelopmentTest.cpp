@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Engine/Backend/SDL/OffscreenCapture.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Device/DeviceBridge.h"
 #include "Engine/Render/Sprite.h"
@@ -21,6 +23,7 @@
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Storage/StorageManager.h"
 #include "Framework/Sample/Storage/StorageExample.h"
+#include "Sdk/MobileBackend/RemoteConfig.h"
 #include "tests/Framework/Sample/SampleHostFixture.h"
 
 namespace {
@@ -118,6 +121,65 @@ TEST_F(SampleBehaviourDevelopmentTest, ASaveAfterTheSampleIsGoneStillUploadsItsL
   EXPECT_EQ(copy.CloudData(), std::optional<std::string>(R"({"health":57,"mana":0})"));
   EXPECT_EQ(copy.CloudPreview(), std::optional<std::string>("Health : 57"));
 }
+
+struct RemoteCase {
+  const char* name;
+  std::map<std::string, std::string> values;
+  std::vector<std::string> shown;  // Boolean, String and Integer Data
+  std::vector<std::string> lines;  // in order, after "Remote Data Received.."
+  const char* absent;              // a line that must not come
+  bool opensStore;
+};
+
+class RemoteAnswerTest : public SampleBehaviourDevelopmentTest, public ::testing::WithParamInterface<RemoteCase> {};
+
+TEST_P(RemoteAnswerTest, TheRemoteRecordAndTheVersionGateFollowTheAnswer) {
+  const RemoteCase& c = GetParam();
+  Sdk::MobileBackend::RemoteConfig::SetAnswer(c.values, 0.0f);
+  LaunchHost();
+  const char* tab = "Example/RemoteData";
+  GoTo(tab);
+  const std::size_t urls = Engine::Application::OpenedURLs().size();
+  const std::size_t from = log_.entries().size();
+  Press(tab, "Init");
+  ASSERT_TRUE(StepUntilLogged("Remote Data Received.."));
+  StepFrames(2);
+  std::vector<std::string> lines = {"Remote Data Received.."};
+  lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+  EXPECT_TRUE(LoggedInOrder(from, lines));
+  EXPECT_FALSE(log_.Contains(c.absent));
+  EXPECT_EQ((std::vector<std::string>{Shown(tab, "Boolean Data"), Shown(tab, "String Data"), Shown(tab, "Integer Data")}),
+            c.shown);
+  EXPECT_EQ(Engine::Application::OpenedURLs().size(), urls + (c.opensStore ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, RemoteAnswerTest,
+    ::testing::Values(
+        RemoteCase{"TheRecordArrives",
+                   {{"TestConfig", R"({"boolValue":true,"stringValue":"remote","intValue":7})"}},
+                   {"True", "remote", "7"},
+                   {R"(Processing Remote Data... TestConfig => {"boolValue":true,"stringValue":"remote","intValue":7})"},
+                   "Game Under Maintenance",
+                   false},
+        // A new record from the text: what it does not name takes the record's defaults.
+        RemoteCase{"APartOfTheRecord", {{"TestConfig", R"({"intValue":3})"}}, {"False", "test", "3"}, {}, "Cannot Parse", false},
+        // Remote text is outside input: one that is not the record leaves it as it was.
+        RemoteCase{"NotARecord", {{"TestConfig", "{\"intValue\":"}}, {"False", "test", "10"}, {}, "Update Game", false},
+        // Maintenance wins over an update.
+        RemoteCase{"Maintenance",
+                   {{"GameStatusConfig", R"({"IsMaintenance":true,"IsForceUpdate":true,"LatestVersion":"9.0.0.0.0"})"}},
+                   {"False", "test", "10"},
+                   {"Game Under Maintenance"},
+                   "Update Game",
+                   false},
+        RemoteCase{"Update",
+                   {{"GameStatusConfig", R"({"IsMaintenance":false,"IsForceUpdate":true,"LatestVersion":"9.0.0.0.0"})"}},
+                   {"False", "test", "10"},
+                   {"Update Game. Latest Version : 9.0.0.0.0 Current version : 1.0.0.0.0"},
+                   "Game Under Maintenance",
+                   true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct AnswerCase {
   const char* press;
