@@ -4,6 +4,7 @@
 // progress.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "Framework/Package/Storage/StorageManager.h"
 #include "Framework/Sample/Storage/StorageExample.h"
 #include "Sdk/MobileBackend/RemoteConfig.h"
+#include "Sdk/SocialNetwork/SocialSdk.h"
 #include "tests/Framework/Sample/SampleHostFixture.h"
 
 namespace {
@@ -180,6 +182,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "Game Under Maintenance",
                    true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SampleBehaviourDevelopmentTest, TheChosenVendorLogsInGivesItsProfileAndIsAskedForA320Picture) {
+  Sdk::SocialNetwork::SocialSdk::Reset();
+  Sdk::SocialNetwork::SocialSdk::SetLoginSucceeds("1234567");
+  Sdk::SocialNetwork::SocialSdk::SetProfile({{"name", "Budi"}, {"email", "budi@example.com"}});
+  LaunchHost();
+  const char* tab = "Example/Account";
+  GoTo(tab);
+  Press(tab, "Init");
+  Press(tab, "Vendor Name", "Next");
+  Press(tab, "Login");
+  ASSERT_TRUE(StepUntilLogged("Facebook Login Success. Account ID : 1234567"));
+  StepFrame();
+  EXPECT_EQ(Shown(tab, "Is Logged In"), "True");
+  EXPECT_EQ(Shown(tab, "Account ID"), "1234567");
+
+  Press(tab, "Get Account Profile");
+  EXPECT_TRUE(StepUntilLogged("Facebook Get Profile Success. Name : Budi Email : budi@example.com"));
+  Press(tab, "Get Account Picture");
+  StepFrames(3);
+  const auto& queries = Sdk::SocialNetwork::SocialSdk::GraphQueries();
+  EXPECT_NE(std::find(queries.begin(), queries.end(), "/1234567/picture?width=320&height=320"), queries.end());
+
+  Press(tab, "Logout");
+  EXPECT_TRUE(StepUntilLogged("Facebook Logout Success"));
+}
 
 struct AnswerCase {
   const char* press;
