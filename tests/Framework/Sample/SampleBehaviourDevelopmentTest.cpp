@@ -24,6 +24,7 @@
 #include "Framework/Package/CloudSave/CloudSaveManager.h"
 #include "Framework/Package/Storage/StorageManager.h"
 #include "Framework/Sample/Storage/StorageExample.h"
+#include "Sdk/MobileBackend/Messaging.h"
 #include "Sdk/MobileBackend/RemoteConfig.h"
 #include "Sdk/SocialNetwork/SocialSdk.h"
 #include "tests/Framework/Sample/SampleHostFixture.h"
@@ -207,6 +208,24 @@ TEST_F(SampleBehaviourDevelopmentTest, TheChosenVendorLogsInGivesItsProfileAndIs
 
   Press(tab, "Logout");
   EXPECT_TRUE(StepUntilLogged("Facebook Logout Success"));
+}
+
+TEST_F(SampleBehaviourDevelopmentTest, PushDataReachesTheNotificationSampleWhileItLives) {
+  LaunchHost();
+  const char* tab = "Example/Notification";
+  GoTo(tab);
+  Press(tab, "Init");
+  using Sdk::MobileBackend::Message;
+  Sdk::MobileBackend::Messaging::DeliverMessage(Message{"sender", std::map<std::string, std::string>{{"gem", "1"}}});
+  ASSERT_TRUE(StepUntilLogged("Receiving Push Notif"));
+
+  // The package keeps its handler; the sample goes with its scene and hears nothing more.
+  Engine::Object::Destroy(Engine::UIDriver::Find(Halvex::Framework::Core::Example::SampleHostScene::HOST_OBJECT));
+  StepFrames(2);
+  log_.Clear();
+  Sdk::MobileBackend::Messaging::DeliverMessage(Message{"sender", std::map<std::string, std::string>{{"gem", "1"}}});
+  StepFrames(5);
+  EXPECT_FALSE(log_.Contains("Receiving Push Notif"));
 }
 
 struct AnswerCase {
