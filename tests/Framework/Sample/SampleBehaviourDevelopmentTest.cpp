@@ -285,7 +285,7 @@ TEST_F(SampleBehaviourDevelopmentTest, ARewardedVideoShowsOnlyWhenLoadedAndEvery
   EXPECT_TRUE(StepUntil([&] { return Shown(tab, "Reward") == "100"; }));
 }
 
-TEST_F(SampleBehaviourDevelopmentTest, TheCustomBannerSpansTheScreenAtAFifthOfItsHeightInHundredths) {
+TEST_F(SampleBehaviourDevelopmentTest, TheCustomBannerSpansTheScreenAtFiveHundredthsOfItsHeight) {
   LaunchHost();
   Engine::Screen::SetSize(1080, 1920);
   GoTo("Example/Advertisement");
