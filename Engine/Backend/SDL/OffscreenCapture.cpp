@@ -122,25 +122,36 @@ CapturedImage OffscreenCapture::Capture(int width, int height) {
   return image;
 }
 
+std::vector<std::uint8_t> OffscreenCapture::EncodePng(const CapturedImage& image) {
+  std::vector<unsigned char> png;
+  if (image.empty()) return png;
+  // SDL only reads the pixels through this surface; the image stays const.
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32));
+  SDL_RWops* sink = surface ? MemorySink(png) : nullptr;
+  if (!surface || sink == nullptr) {
+    Log::Error(std::string("Capture could not be encoded: ") + SDL_GetError());
+    png.clear();
+  } else if (IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
+    Log::Error(std::string("Capture could not be encoded: ") + IMG_GetError());
+    png.clear();
+  }
+  return png;
+}
+
 bool OffscreenCapture::CaptureToPng(int width, int height, const std::string& path, CapturedImage* image) {
   CapturedImage captured = Capture(width, height);
   if (captured.empty()) return false;
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(captured.rgba.data(), captured.width, captured.height, 32,
-                                                        captured.width * 4, SDL_PIXELFORMAT_RGBA32));
+  const std::vector<unsigned char> png = EncodePng(captured);
   bool written = false;
-  std::vector<unsigned char> png;
-  SDL_RWops* sink = surface ? MemorySink(png) : nullptr;
   std::string reason;
-  if (!surface || sink == nullptr) {
-    Log::Error(std::string("Capture could not be encoded: ") + SDL_GetError());
-  } else if (IMG_SavePNG_RW(surface.get(), sink, 1) != 0) {
-    Log::Error(std::string("Capture could not be encoded: ") + IMG_GetError());
+  if (png.empty()) {
+    // EncodePng said why.
   } else if (!WriteWhole(path, png, reason)) {
     Log::Error("Capture could not be written to " + path + ": " + reason);
   } else {
     written = true;
   }
-  surface.reset();
   if (image != nullptr) *image = std::move(captured);
   return written;
 }

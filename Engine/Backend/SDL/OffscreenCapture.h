@@ -2,8 +2,10 @@
 // Draws the current scene into an image instead of a window, exactly as the SDL window would
 // draw it at that size, with no display at all (SDL's software renderer on a memory surface).
 // For screenshots and for tests that look at pixels. Main thread only.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Engine/Backend/SDL/CapturedImage.h"
 
@@ -25,6 +27,8 @@ class OffscreenCapture {
   /// Captures and writes a PNG file at `path`; false, with a log error, when either step fails.
   /// The pixels go to `image` when it is given.
   bool CaptureToPng(int width, int height, const std::string& path, CapturedImage* image = nullptr);
+  /// The image as PNG bytes; empty, with a log error, for an empty image or when encoding fails.
+  static std::vector<std::uint8_t> EncodePng(const CapturedImage& image);
 
  private:
   std::unique_ptr<SdlSceneDrawer> drawer_;
