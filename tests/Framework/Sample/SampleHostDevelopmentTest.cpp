@@ -43,8 +43,9 @@ TEST_F(SampleHostDevelopmentTest, EverySampleLaysOutItsTabInTheHostsOrder) {
   };
   const std::vector<Case> cases = {
       {"Example",
-       {"Init All", "Account", "Advertisement", "Analytic", "CloudSave", "News", "Notification", "Purchasing",
-        "RemoteData", "Share", "Storage"}},
+       {"Init All", "Account", "Advertisement", "Analytic", "Audio", "CloudSave", "Connectivity", "Device", "Error",
+        "Localization", "News", "Notification", "Parser", "Purchasing", "Permission", "RemoteData", "Scheduler",
+        "Share", "Storage", "Time", "UserData", "Utility"}},
       {"Example/Init All", {"Init"}},
       {"Example/Account",
        {"Init", "Vendor Name", "Is Logged In", "Has Logged In", "Account ID", "Login", "Logout", "Get Account Profile",
@@ -64,6 +65,15 @@ TEST_F(SampleHostDevelopmentTest, EverySampleLaysOutItsTabInTheHostsOrder) {
       {"Example/Share", {"Share Text", "Share Image", "Share Image & Text"}},
       // The operations come only once the store has been started from here.
       {"Example/Storage", {"Init"}},
+      {"Example/Connectivity", {"Init", "Connectivity Status"}},
+      {"Example/Device", {"Init", "Device ID", "Country ID", "Language ID", "Is Network Time"}},
+      {"Example/Error", {"Init Error", "Trigger Error"}},
+      {"Example/Parser", {"Set Count", "nlohmann/json", "JsonUtility"}},
+      {"Example/Permission", {"Init", "Permission State", "Request Permission", "Open Settings"}},
+      {"Example/Scheduler", {"Init"}},
+      {"Example/Time", {"Init"}},
+      {"Example/UserData", {"Level ID", "Unlock Level", "is Unlocked"}},
+      {"Example/Utility", {"Visit Store"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Captions(c.tab), c.rows) << c.tab;
 
