@@ -238,9 +238,9 @@ ArtImage Card(int w, int h) {
   ArtCanvas canvas(w, h);
   const float r = F(std::min(w, h)) * 0.3f;
   canvas.RoundRect(1, 1, F(w) - 2, F(h) - 2, r, kOutline);
-  canvas.RoundRect(4, 4, F(w) - 8, F(h) - 8, r - 3, kWood);
-  canvas.RoundRect(4, F(h) - 12, F(w) - 8, 8, 4, kWoodDark);
-  canvas.RoundRect(9, 9, F(w) - 18, F(h) - 20, r - 8, kCream);
+  canvas.RoundRect(4, 4, F(w) - 8, F(h) - 8, r - 3, kWoodDark);
+  canvas.RoundRect(4, 4, F(w) - 8, F(h) - 13, r - 3, kWood);
+  canvas.RoundRect(9, 9, F(w) - 18, F(h) - 22, r - 8, kCream);
   canvas.RoundRect(r, 11, F(w) - 2 * r, 5, 2.5f, kHighlight);
   return canvas.Take();
 }
