@@ -255,6 +255,7 @@ void BuildPanel(GameObject& root) {
   PushButton(show, Sprites::DEBUG_SHOW, [ref] {
     if (DebugPanel* p = ref.Get()) p->DoubleClickToShow();
   });
+  Label(Child(show, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kDarkInk, Engine::RectAlignment::MiddleCenter).SetText("QVR");
   show.AddComponent<ShowButtonDrag>().SetPanel(ref);
 
   panel.Wire({&show, &body, &back, &contentRect, &title});

@@ -143,13 +143,8 @@ ArtImage DebugShow(int w, int h) {
   const float c = F(w) * 0.5f, r = F(std::min(w, h)) * 0.5f - 1;
   canvas.Circle(c, F(h) * 0.5f, r, kEdge);
   canvas.Circle(c, F(h) * 0.5f, r - 3, kAmber);
-  canvas.Ellipse(c, F(h) * 0.5f + r * 0.45f, r * 0.7f, r * 0.35f, kAmberDark.WithAlpha(0.5f));
-  // Three rows of a list: the panel's tabs.
-  for (int i = -1; i <= 1; ++i) {
-    const float y = F(h) * 0.5f + F(i) * r * 0.32f;
-    canvas.Circle(c - r * 0.38f, y, r * 0.08f, kSlateDeep);
-    canvas.Line({c - r * 0.2f, y}, {c + r * 0.42f, y}, r * 0.14f, kSlateDeep);
-  }
+  canvas.Ring(c, F(h) * 0.5f, r - 6, 2.0f, kAmberDark);
+  canvas.Ellipse(c - r * 0.3f, F(h) * 0.5f - r * 0.5f, r * 0.32f, r * 0.16f, kHighlight);
   return canvas.Take();
 }
 

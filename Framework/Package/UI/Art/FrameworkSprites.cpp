@@ -1,8 +1,7 @@
 #include "Framework/Package/UI/Art/FrameworkSprites.h"
 
-#include <map>
-
 #include "Engine/Render/ArtLibrary.h"
+#include "Engine/Render/ArtSprites.h"
 #include "Framework/Package/UI/Art/FrameworkPainters.h"
 
 namespace Halvex::Framework::UI::Art {
@@ -64,17 +63,8 @@ FrameworkSprites::Layout FrameworkSprites::Find(std::string_view textureName) {
 }
 
 std::shared_ptr<const Engine::Sprite> FrameworkSprites::Get(std::string_view textureName) {
-  // Built while templates build, on the main thread.
-  static std::map<std::string, std::shared_ptr<const Engine::Sprite>, std::less<>> made;
-  if (auto found = made.find(textureName); found != made.end()) return found->second;
   const Layout layout = Find(textureName);
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = std::string(textureName);
-  sprite->textureName = sprite->name;
-  sprite->size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
-  sprite->pixelsPerUnit = PIXELS_PER_UNIT;
-  if (layout.border > 0.0f) sprite->border = Engine::SpriteBorder{layout.border, layout.border, layout.border, layout.border};
-  return made.emplace(sprite->name, sprite).first->second;
+  return Engine::ArtSprites::Get(textureName, layout.width, layout.height, PIXELS_PER_UNIT, layout.border);
 }
 
 std::vector<std::string> FrameworkSprites::Names() {
