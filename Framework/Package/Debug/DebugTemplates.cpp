@@ -255,7 +255,9 @@ void BuildPanel(GameObject& root) {
   PushButton(show, Sprites::DEBUG_SHOW, [ref] {
     if (DebugPanel* p = ref.Get()) p->DoubleClickToShow();
   });
-  Label(Child(show, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kDarkInk, Engine::RectAlignment::MiddleCenter).SetText("QVR");
+  Engine::Text& showLabel = Label(Child(show, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kDarkInk, Engine::RectAlignment::MiddleCenter);
+  showLabel.SetText("QVR");
+  showLabel.SetFontSize(13);  // inside the badge's rim
   show.AddComponent<ShowButtonDrag>().SetPanel(ref);
 
   panel.Wire({&show, &body, &back, &contentRect, &title});
