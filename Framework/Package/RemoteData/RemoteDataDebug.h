@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "Framework/Package/RemoteData/RemoteDataItem.h"
 
