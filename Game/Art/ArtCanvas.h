@@ -1,54 +1,10 @@
 #pragma once
-// A small painter over an ArtImage for the game's generated art: shapes with smoothed edges,
-// blended over what is already there. Coordinates are pixels from the top-left corner.
-#include <functional>
-#include <utility>
-
-#include "Engine/Core/Color.h"
-#include "Engine/Render/ArtImage.h"
+// The game paints its art on the engine's canvas, under the names its painters were written with.
+#include "Engine/Render/ArtCanvas.h"
 
 namespace Halvex::Vadozu::Pyrel::Art {
 
-struct Point {
-  float x = 0.0f;
-  float y = 0.0f;
-};
-
-class ArtCanvas {
- public:
-  ArtCanvas(int width, int height) : image_(width, height) {}
-
-  int width() const { return image_.width; }
-  int height() const { return image_.height; }
-
-  void Fill(Engine::Color color);
-  void Rect(float x, float y, float w, float h, Engine::Color color);
-  void RoundRect(float x, float y, float w, float h, float radius, Engine::Color color);
-  /// The ring of `thickness` pixels just inside the rounded rectangle.
-  void RoundRectOutline(float x, float y, float w, float h, float radius, float thickness, Engine::Color color);
-  void Ellipse(float cx, float cy, float rx, float ry, Engine::Color color);
-  void Circle(float cx, float cy, float r, Engine::Color color) { Ellipse(cx, cy, r, r, color); }
-  void Ring(float cx, float cy, float r, float thickness, Engine::Color color);
-  void Triangle(Point a, Point b, Point c, Engine::Color color);
-  /// A stroke with round ends.
-  void Line(Point from, Point to, float thickness, Engine::Color color);
-  /// Top colour to bottom colour over the rectangle.
-  void VerticalGradient(float x, float y, float w, float h, Engine::Color top, Engine::Color bottom);
-  /// Multiplies the alpha already painted inside the rectangle by `alpha` (0..1).
-  void FadeRect(float x, float y, float w, float h, float alpha);
-
-  /// Blends `color` at a pixel with `coverage` in 0..1.
-  void Blend(int x, int y, Engine::Color color, float coverage);
-
-  const Engine::ArtImage& image() const { return image_; }
-  Engine::ArtImage Take() { return std::move(image_); }
-
- private:
-  /// Paints every pixel of the box [x0, x1) x [y0, y1) by the signed distance of its centre to
-  /// a shape (negative inside), smoothing the edge over one pixel.
-  void Shape(float x0, float y0, float x1, float y1, Engine::Color color, const std::function<float(float, float)>& distance);
-
-  Engine::ArtImage image_;
-};
+using ArtCanvas = Engine::ArtCanvas;
+using Point = Engine::ArtPoint;
 
 }  // namespace Halvex::Vadozu::Pyrel::Art

@@ -1,6 +1,6 @@
 #include "Game/Art/InterfaceSprites.h"
 
-#include <map>
+#include "Engine/Render/ArtSprites.h"
 
 namespace Halvex::Vadozu::Pyrel::Art {
 
@@ -100,17 +100,8 @@ InterfaceSprites::Layout InterfaceSprites::Find(std::string_view textureName) {
 }
 
 std::shared_ptr<const Engine::Sprite> InterfaceSprites::Get(std::string_view textureName) {
-  // Built while templates register, on the main thread.
-  static std::map<std::string, std::shared_ptr<const Engine::Sprite>, std::less<>> made;
-  if (auto found = made.find(textureName); found != made.end()) return found->second;
   const Layout layout = Find(textureName);
-  auto sprite = std::make_shared<Engine::Sprite>();
-  sprite->name = std::string(textureName);
-  sprite->textureName = sprite->name;
-  sprite->size = {static_cast<float>(layout.width), static_cast<float>(layout.height)};
-  sprite->pixelsPerUnit = PIXELS_PER_UNIT;
-  if (layout.border > 0.0f) sprite->border = Engine::SpriteBorder{layout.border, layout.border, layout.border, layout.border};
-  return made.emplace(sprite->name, sprite).first->second;
+  return Engine::ArtSprites::Get(textureName, layout.width, layout.height, PIXELS_PER_UNIT, layout.border);
 }
 
 std::vector<std::string> InterfaceSprites::Names() {

@@ -7,11 +7,13 @@ namespace Halvex::Framework::Advertisement {
 
 class AdvertisementProgress;
 
-/// The advertisements' tabs of the debug panel: the availability of a chosen ad type and the
-/// shown counts.
+/// The advertisements' tabs of the debug panel: a chosen ad type's state with request, show and
+/// hide, the simulated or network mode, the settings' switches and the shown counts.
 class AdvertisementDebug {
  public:
   static constexpr const char* STATE_TAB = "QVR/Package/Advertisement/State";
+  static constexpr const char* MODE_TAB = "QVR/Package/Advertisement/Mode";
+  static constexpr const char* CONFIG_TAB = "QVR/Package/Advertisement/Config";
   static constexpr const char* PROGRESS_TAB = "QVR/Package/Advertisement/Progress";
 
   void Init(const AdvertisementProgress* progress);

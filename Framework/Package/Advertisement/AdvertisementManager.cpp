@@ -137,6 +137,12 @@ void AdvertisementManager::RemoveAd(bool value) {
   SetAdAvailable(AdType::Interstitial, IsAdAvailable(AdType::Interstitial));
 }
 
+Config::AdvertisementConfig* AdvertisementManager::EditableConfig() {
+  // The held settings object itself is not const (the settings loader and fallbackConfig_ own
+  // mutable copies); the manager only reads it through a const view.
+  return const_cast<Config::AdvertisementConfig*>(_config);
+}
+
 bool AdvertisementManager::IsAdRemoved() const { return _progress != nullptr && _progress->IsAdRemoved(); }
 
 bool AdvertisementManager::HasAdConsent() { return Engine::PlayerPrefs::GetInt(kConsentKey, 0) == 1; }

@@ -76,6 +76,11 @@ class AdvertisementManager : public Core::BaseManager<AdvertisementManager> {
 
   /// The counters and remove-ads flag; null before Init.
   const AdvertisementProgress* Progress() const { return _progress.get(); }
+  /// The adapter that answers now (the simulated or the network's); null before Init.
+  Implementor::AdvertisementImplementor* ActiveImplementor() const { return _implementor; }
+  /// The settings in use, for the debug tab's switches, which change them for the rest of the
+  /// process without saving; null before Init.
+  Config::AdvertisementConfig* EditableConfig();
 
  private:
   void SetAdAvailable(AdType type, bool val);

@@ -64,7 +64,7 @@ void AnalyticManager::Init() {
 
   _progress = std::make_unique<AnalyticProgress>(*_config);
   _progress->Init();
-  AnalyticDebug().Init(_progress.get());
+  AnalyticDebug().Init(_progress.get(), _config);
   _payload.AddPayloadProvider(_progress.get());
   _updater = &AnalyticUpdater::Instance();
   _tracker = std::make_unique<AnalyticTracker>(*_config);

@@ -6,6 +6,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Framework/Package/Debug/DebugButton.h"
 #include "Framework/Package/Debug/DebugFactory.h"
+#include "Framework/Package/Debug/DebugTemplates.h"
 
 namespace Halvex::Framework::Debug {
 
@@ -64,6 +65,7 @@ void DebugPanel::AddOpenTabButton(const std::string& Caption, const std::string&
   Engine::RectTransform* content = wiring_.tabContent.Get();
   DebugButton& button = DebugFactory::CreateFromTemplate<DebugButton>(content != nullptr ? &content->transform() : nullptr);
   button.Init(Caption, [this, TabTarget] { GoToTab(TabTarget); });
+  DebugTemplates::StyleOpenTabButton(button);
   button.Show(currentTab == TabSource);
   tabObjectDict[TabSource].emplace_back(&button);
   tabParentDict[TabTarget] = TabSource;

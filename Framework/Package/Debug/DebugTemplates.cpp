@@ -25,6 +25,7 @@
 #include "Framework/Package/Debug/DebugProfiler.h"
 #include "Framework/Package/Debug/DebugSlider.h"
 #include "Framework/Package/Debug/DebugToggle.h"
+#include "Framework/Package/UI/Art/FrameworkSprites.h"
 
 namespace Halvex::Framework::Debug {
 
@@ -34,11 +35,9 @@ using Engine::Color;
 using Engine::GameObject;
 using Engine::Vector2;
 
-constexpr Color kBody{0.08f, 0.09f, 0.12f, 0.92f};
-constexpr Color kBar{0.16f, 0.18f, 0.24f, 1.0f};
-constexpr Color kRow{0.22f, 0.25f, 0.32f, 1.0f};
-constexpr Color kButton{0.20f, 0.45f, 0.80f, 1.0f};
-constexpr Color kField{0.93f, 0.94f, 0.96f, 1.0f};
+using Sprites = UI::Art::FrameworkSprites;
+
+// Text colours on the slate plates: light ink, dark ink on the light fields, amber for values.
 constexpr Color kInk{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kDarkInk{0.10f, 0.10f, 0.12f, 1.0f};
 constexpr Color kAccent{0.98f, 0.72f, 0.20f, 1.0f};
@@ -55,9 +54,11 @@ GameObject& Child(GameObject& parent, const char* name, Vector2 min, Vector2 max
   return child;
 }
 
-Engine::Image& Fill(GameObject& object, Color color) {
+/// The object drawn with one of the framework's sprites, sliced when the sprite has a border.
+Engine::Image& Art(GameObject& object, const char* sprite) {
   Engine::Image& image = object.AddComponent<Engine::Image>();
-  image.SetColor(color);
+  image.SetSprite(Sprites::Get(sprite));
+  if (Sprites::Find(sprite).border > 0.0f) image.SetType(Engine::Image::Type::Sliced);
   return image;
 }
 
@@ -71,13 +72,15 @@ Engine::Text& Label(GameObject& object, Color color, Engine::RectAlignment align
 }
 
 Engine::Text& CaptionLabel(GameObject& row, float share) {
-  GameObject& caption = Child(row, "Caption", {0.0f, 0.0f}, {share, 1.0f}, 4.0f);
+  GameObject& caption = Child(row, "Caption", {0.0f, 0.0f}, {share, 1.0f});
+  // Clear of the plate's rounded edge.
+  Engine::RectTransform::Of(caption).Place({0.0f, 0.0f}, {share, 1.0f}, {10.0f, 4.0f}, {-4.0f, -4.0f});
   return Label(caption, kInk, Engine::RectAlignment::MiddleLeft);
 }
 
 template <class F>
-Engine::Button& PushButton(GameObject& object, Color color, F onClick) {
-  Fill(object, color);
+Engine::Button& PushButton(GameObject& object, const char* sprite, F onClick) {
+  Art(object, sprite);
   Engine::Button& button = object.AddComponent<Engine::Button>();
   button.onClick().AddForever(onClick);
   return button;
@@ -86,7 +89,7 @@ Engine::Button& PushButton(GameObject& object, Color color, F onClick) {
 void BuildButton(GameObject& root) {
   auto& control = root.AddComponent<DebugButton>();
   const Engine::Ref<DebugButton> ref(&control);
-  PushButton(root, kButton, [ref] {
+  PushButton(root, Sprites::BUTTON_BLUE, [ref] {
     if (DebugButton* button = ref.Get()) button->Click();
   });
   GameObject& caption = Child(root, "Caption", {0.0f, 0.0f}, {1.0f, 1.0f}, 4.0f);
@@ -96,22 +99,25 @@ void BuildButton(GameObject& root) {
 void BuildInspector(GameObject& root) {
   auto& control = root.AddComponent<DebugInspector>();
   const Engine::Ref<DebugInspector> ref(&control);
-  PushButton(root, kRow, [ref] {
+  PushButton(root, Sprites::DEBUG_ROW, [ref] {
     if (DebugInspector* inspector = ref.Get()) inspector->Click();
   });
   control.SetCaptionText(&CaptionLabel(root, 0.45f));
   GameObject& value = Child(root, "Value", {0.45f, 0.0f}, {1.0f, 1.0f}, 4.0f);
+  Engine::RectTransform::Of(value).Place({0.45f, 0.0f}, {1.0f, 1.0f}, {4.0f, 4.0f}, {-10.0f, -4.0f});
   control.SetValueText(&Label(value, kAccent, Engine::RectAlignment::MiddleRight));
 }
 
 void BuildToggle(GameObject& root) {
-  Fill(root, kRow);
+  Art(root, Sprites::DEBUG_ROW);
   auto& control = root.AddComponent<DebugToggle>();
-  control.SetCaptionText(&CaptionLabel(root, 0.8f));
-  GameObject& box = Child(root, "Toggle", {0.86f, 0.1f}, {0.98f, 0.9f});
-  Fill(box, kField);
-  GameObject& check = Child(box, "Checkmark", {0.0f, 0.0f}, {1.0f, 1.0f}, 5.0f);
-  Engine::Image& mark = Fill(check, kButton);
+  control.SetCaptionText(&CaptionLabel(root, 0.75f));
+  // A switch: the "on" picture over the "off" one, shown while the toggle is on.
+  GameObject& box = GameObject::Create("Toggle", &root.transform());
+  Engine::RectTransform::Of(box).Place({1.0f, 0.5f}, {1.0f, 0.5f}, {-74.0f, -14.0f}, {-10.0f, 14.0f});
+  Art(box, Sprites::SWITCH_OFF);
+  GameObject& check = Child(box, "Checkmark", {0.0f, 0.0f}, {1.0f, 1.0f});
+  Engine::Image& mark = Art(check, Sprites::SWITCH_ON);
   mark.SetRaycastTarget(false);
   Engine::Toggle& toggle = box.AddComponent<Engine::Toggle>();
   toggle.SetGraphic(&mark);
@@ -123,16 +129,16 @@ void BuildToggle(GameObject& root) {
 }
 
 void BuildSlider(GameObject& root) {
-  Fill(root, kRow);
+  Art(root, Sprites::DEBUG_ROW);
   auto& control = root.AddComponent<DebugSlider>();
   control.SetCaptionText(&CaptionLabel(root, 0.5f));
-  GameObject& track = Child(root, "Slider", {0.52f, 0.3f}, {0.97f, 0.7f});
-  Fill(track, kField);
+  GameObject& track = Child(root, "Slider", {0.53f, 0.32f}, {0.96f, 0.68f});
+  Art(track, Sprites::SLIDER_TRACK);
   GameObject& fillArea = Child(track, "Fill", {0.0f, 0.0f}, {0.0f, 1.0f});
-  Fill(fillArea, kButton).SetRaycastTarget(false);
+  Art(fillArea, Sprites::SLIDER_FILL).SetRaycastTarget(false);
   GameObject& handle = Child(track, "Handle", {0.0f, 0.0f}, {0.0f, 1.0f});
-  Engine::RectTransform::Of(handle).SetSizeDelta({14.0f, 12.0f});
-  Fill(handle, kAccent).SetRaycastTarget(false);
+  Engine::RectTransform::Of(handle).SetSizeDelta({24.0f, 12.0f});
+  Art(handle, Sprites::SLIDER_HANDLE).SetRaycastTarget(false);
   Engine::Slider& slider = track.AddComponent<Engine::Slider>();
   slider.SetFillRect(&Engine::RectTransform::Of(fillArea));
   slider.SetHandleRect(&Engine::RectTransform::Of(handle));
@@ -146,33 +152,33 @@ void BuildSlider(GameObject& root) {
 }
 
 void BuildDropdown(GameObject& root) {
-  Fill(root, kRow);
+  Art(root, Sprites::DEBUG_ROW);
   auto& control = root.AddComponent<DebugDropdown>();
   control.SetCaptionText(&CaptionLabel(root, 0.4f));
   const Engine::Ref<DebugDropdown> ref(&control);
   GameObject& previous = Child(root, "Previous", {0.41f, 0.1f}, {0.49f, 0.9f});
-  PushButton(previous, kButton, [ref] {
+  PushButton(previous, Sprites::BUTTON_BLUE, [ref] {
     if (DebugDropdown* d = ref.Get()) d->Step(-1);
   });
   Label(Child(previous, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kInk, Engine::RectAlignment::MiddleCenter).SetText("<");
   GameObject& option = Child(root, "Option", {0.5f, 0.1f}, {0.89f, 0.9f});
-  Fill(option, kField).SetRaycastTarget(false);
+  Art(option, Sprites::FIELD).SetRaycastTarget(false);
   control.SetOptionText(&Label(Child(option, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}, 4.0f), kDarkInk,
                                Engine::RectAlignment::MiddleCenter));
   GameObject& next = Child(root, "Next", {0.9f, 0.1f}, {0.98f, 0.9f});
-  PushButton(next, kButton, [ref] {
+  PushButton(next, Sprites::BUTTON_BLUE, [ref] {
     if (DebugDropdown* d = ref.Get()) d->Step(1);
   });
   Label(Child(next, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kInk, Engine::RectAlignment::MiddleCenter).SetText(">");
 }
 
 void BuildInput(GameObject& root) {
-  Fill(root, kRow);
+  Art(root, Sprites::DEBUG_ROW);
   auto& control = root.AddComponent<DebugInput>();
   control.SetCaptionText(&CaptionLabel(root, 0.4f));
   GameObject& fieldObject = Child(root, "Input", {0.41f, 0.1f}, {0.98f, 0.9f});
-  Fill(fieldObject, kField);
-  Engine::Text& text = Label(Child(fieldObject, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, 4.0f), kDarkInk,
+  Art(fieldObject, Sprites::FIELD);
+  Engine::Text& text = Label(Child(fieldObject, "Text", {0.0f, 0.0f}, {1.0f, 1.0f}, 6.0f), kDarkInk,
                              Engine::RectAlignment::MiddleLeft);
   Engine::InputField& field = fieldObject.AddComponent<Engine::InputField>();
   field.SetTextComponent(&text);
@@ -184,11 +190,12 @@ void BuildInput(GameObject& root) {
 }
 
 void BuildImageViewer(GameObject& root) {
-  Fill(root, kRow);
+  Art(root, Sprites::DEBUG_ROW);
   auto& control = root.AddComponent<DebugImageViewer>();
   control.SetCaptionText(&CaptionLabel(root, 0.6f));
   GameObject& picture = Child(root, "Image", {0.62f, 0.05f}, {0.98f, 0.95f});
-  Engine::Image& image = Fill(picture, Color::White());
+  Engine::Image& image = picture.AddComponent<Engine::Image>();
+  image.SetColor(Color::White());
   image.SetPreserveAspect(true);
   control.SetImage(&image);
 }
@@ -211,18 +218,18 @@ void BuildPanel(GameObject& root) {
   const Engine::Ref<DebugPanel> ref(&panel);
 
   GameObject& body = Child(root, "Panel", {0.0f, 0.0f}, {1.0f, 1.0f});
-  Fill(body, kBody);
+  Art(body, Sprites::DEBUG_BODY);
   GameObject& bar = Child(body, "Title Bar", {0.0f, 1.0f}, {1.0f, 1.0f});
   Engine::RectTransform::Of(bar).Place({0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -48.0f}, {0.0f, 0.0f});
-  Fill(bar, kBar);
+  Art(bar, Sprites::DEBUG_BAR);
   GameObject& back = Child(bar, "Back", {0.0f, 0.0f}, {0.18f, 1.0f}, 5.0f);
-  PushButton(back, kButton, [ref] {
+  PushButton(back, Sprites::BUTTON_BLUE, [ref] {
     if (DebugPanel* p = ref.Get()) p->GoToParentTab();
   });
   Label(Child(back, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kInk, Engine::RectAlignment::MiddleCenter).SetText("Back");
   Engine::Text& title = Label(Child(bar, "Title", {0.19f, 0.0f}, {0.81f, 1.0f}), kInk, Engine::RectAlignment::MiddleCenter);
   GameObject& close = Child(bar, "Close", {0.82f, 0.0f}, {1.0f, 1.0f}, 5.0f);
-  PushButton(close, {0.75f, 0.25f, 0.25f, 1.0f}, [ref] {
+  PushButton(close, Sprites::BUTTON_RED, [ref] {
     if (DebugPanel* p = ref.Get()) p->Show(false);
   });
   Label(Child(close, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kInk, Engine::RectAlignment::MiddleCenter).SetText("Close");
@@ -230,7 +237,7 @@ void BuildPanel(GameObject& root) {
   GameObject& scroll = Child(body, "Tabs", {0.0f, 0.0f}, {1.0f, 1.0f});
   Engine::RectTransform::Of(scroll).Place({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f}, {0.0f, -48.0f});
   GameObject& viewport = Child(scroll, "Viewport", {0.0f, 0.0f}, {1.0f, 1.0f});
-  Fill(viewport, Color::Clear());
+  viewport.AddComponent<Engine::Image>().SetColor(Color::Clear());
   viewport.AddComponent<Engine::RectMask>();
   GameObject& content = GameObject::Create("Content", &viewport.transform());
   Engine::RectTransform& contentRect = Engine::RectTransform::Of(content);
@@ -245,10 +252,12 @@ void BuildPanel(GameObject& root) {
 
   GameObject& show = Child(root, "Show Button", {0.0f, 1.0f}, {0.0f, 1.0f});
   Engine::RectTransform::Of(show).Place({0.0f, 1.0f}, {0.0f, 1.0f}, {8.0f, -52.0f}, {52.0f, -8.0f});
-  PushButton(show, kAccent.WithAlpha(0.8f), [ref] {
+  PushButton(show, Sprites::DEBUG_SHOW, [ref] {
     if (DebugPanel* p = ref.Get()) p->DoubleClickToShow();
   });
-  Label(Child(show, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kDarkInk, Engine::RectAlignment::MiddleCenter).SetText("QVR");
+  Engine::Text& showLabel = Label(Child(show, "Label", {0.0f, 0.0f}, {1.0f, 1.0f}), kDarkInk, Engine::RectAlignment::MiddleCenter);
+  showLabel.SetText("QVR");
+  showLabel.SetFontSize(13);  // inside the badge's rim
   show.AddComponent<ShowButtonDrag>().SetPanel(ref);
 
   panel.Wire({&show, &body, &back, &contentRect, &title});
@@ -271,7 +280,16 @@ void RegisterOnce(void (*builder)(GameObject&)) {
 
 }  // namespace
 
+void DebugTemplates::StyleOpenTabButton(DebugButton& button) {
+  if (Engine::Image* image = button.gameObject().GetComponent<Engine::Image>()) image->SetSprite(Sprites::Get(Sprites::DEBUG_TAB));
+  if (Engine::Transform* caption = button.transform().Find("Caption")) {
+    Engine::RectTransform::Of(caption->gameObject()).Place({0.0f, 0.0f}, {1.0f, 1.0f}, {16.0f, 4.0f}, {-24.0f, -4.0f});
+    if (auto* text = caption->gameObject().GetComponent<Engine::Text>()) text->SetAlignment(Engine::RectAlignment::MiddleLeft);
+  }
+}
+
 void DebugTemplates::Register() {
+  Sprites::Register();
   RegisterOnce<DebugPanel>(BuildPanel);
   RegisterOnce<DebugProfiler>(BuildProfiler);
   RegisterOnce<DebugButton>(BuildButton);

@@ -15,14 +15,10 @@
 
 namespace Halvex::Framework::News {
 
-namespace {
-
-/// A sprite over the whole decoded picture, pivot at the lower-left corner; none when the bytes
-/// are not a picture the engine can decode.
-std::shared_ptr<const Engine::Sprite> PictureSprite(const std::vector<std::uint8_t>& bytes) {
+std::shared_ptr<const Engine::Sprite> NewsItem::PictureSprite(const std::vector<std::uint8_t>& bytes) {
   std::optional<Engine::ArtImage> decoded = Engine::PngDecoder::Decode(bytes);
   if (!decoded) return nullptr;
-  // Each page's picture is its own texture: the back ends keep drawn art by name.
+  // Each picture is its own texture: the back ends keep drawn art by name.
   static int pictures = 0;
   const std::string name = "news_picture_" + std::to_string(++pictures);
   auto sprite = std::make_shared<Engine::Sprite>();
@@ -33,8 +29,6 @@ std::shared_ptr<const Engine::Sprite> PictureSprite(const std::vector<std::uint8
   Engine::ArtLibrary::Instance().Register(name, [art = std::move(*decoded)] { return art; });
   return sprite;
 }
-
-}  // namespace
 
 void NewsItem::SetData(const std::optional<std::vector<std::uint8_t>>& image, const std::string& description,
                        const std::string& url) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@ namespace Engine {
 class Button;
 class Image;
 class Text;
+struct Sprite;
 }  // namespace Engine
 
 namespace Halvex::Framework::News {
@@ -29,6 +31,10 @@ class NewsItem final : public Engine::Behaviour {
                const std::string& url);
   /// No button for an address that is not a plain http or https one; otherwise a press opens it.
   void SetButtonReadMoreAction(const std::string& url);
+
+  /// A sprite over the whole decoded picture, pivot at the lower-left corner, drawn from a
+  /// texture of its own; none when the bytes are not a PNG the engine decodes.
+  static std::shared_ptr<const Engine::Sprite> PictureSprite(const std::vector<std::uint8_t>& bytes);
 
  private:
   Engine::Subscription readMore_;

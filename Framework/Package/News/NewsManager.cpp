@@ -10,6 +10,7 @@
 #include "Framework/Package/Connectivity/ConnectivityManager.h"
 #include "Framework/Package/News/Config/NewsConfig.h"
 #include "Framework/Package/News/NewsCache.h"
+#include "Framework/Package/News/NewsDebug.h"
 #include "Framework/Package/News/NewsPanel.h"
 #include "Framework/Package/News/NewsPanelTemplate.h"
 #include "Framework/Package/News/NewsFilter.h"
@@ -32,6 +33,7 @@ void NewsManager::ChangeState(NewsState state) {
 void NewsManager::Init(INewsHandler* handler) {
   if (_state != NewsState::NotInitialized) return;
   ChangeState(NewsState::Initializing);
+  NewsDebug().Init();
   _handler = handler;
   _isActive = false;
   const Config::NewsConfig* asset = Config::NewsConfig::Instance();

@@ -17,6 +17,7 @@
 #include "Engine/UI/ToggleGroup.h"
 #include "Framework/Package/News/NewsItem.h"
 #include "Framework/Package/News/NewsPanel.h"
+#include "Framework/Package/UI/Art/FrameworkSprites.h"
 
 namespace Halvex::Framework::News {
 
@@ -36,11 +37,9 @@ struct Layout {
 constexpr Layout kPortrait{{720.0f, 1280.0f}, 0.0f, {640.0f, 1000.0f}, {560.0f, 700.0f}};
 constexpr Layout kLandscape{{1280.0f, 720.0f}, 1.0f, {1000.0f, 640.0f}, {760.0f, 420.0f}};
 
-constexpr Color kCard{0.97f, 0.93f, 0.85f, 1.0f};
-constexpr Color kFrame{0.45f, 0.29f, 0.16f, 1.0f};
-constexpr Color kStrip{0.88f, 0.82f, 0.72f, 1.0f};
+using Sprites = UI::Art::FrameworkSprites;
+
 constexpr Color kPicture{0.36f, 0.62f, 0.78f, 1.0f};
-constexpr Color kButton{0.93f, 0.56f, 0.18f, 1.0f};
 constexpr Color kInk{0.25f, 0.16f, 0.09f, 1.0f};
 
 /// A child of `size` whose centre sits at `anchor` (shares of the parent) moved by `offset`.
@@ -69,22 +68,22 @@ Engine::Text& Label(GameObject& object, const std::string& text, int fontSize, C
   return label;
 }
 
-/// A framed block: a dark frame with the fill `inset` pixels inside it.
-Engine::Image& Framed(GameObject& object, Color fill, float inset) {
-  object.AddComponent<Engine::Image>().SetColor(kFrame);
-  Engine::Image& inner = Stretched(object, "Fill", inset).AddComponent<Engine::Image>();
-  inner.SetColor(fill);
-  inner.SetRaycastTarget(false);
-  return inner;
+/// The object drawn with one of the framework's sprites, sliced when the sprite has a border.
+Engine::Image& Art(GameObject& object, const char* sprite) {
+  Engine::Image& image = object.AddComponent<Engine::Image>();
+  image.SetSprite(Sprites::Get(sprite));
+  if (Sprites::Find(sprite).border > 0.0f) image.SetType(Engine::Image::Type::Sliced);
+  return image;
 }
 
-Engine::Button& LabelledButton(GameObject& parent, std::string name, const std::string& text, Vector2 anchor,
-                               Vector2 offset, Vector2 size) {
+/// A button drawn whole by `sprite`, with an optional label over it.
+Engine::Button& ArtButton(GameObject& parent, std::string name, const char* sprite, const std::string& text, Vector2 anchor,
+                          Vector2 offset, Vector2 size) {
   GameObject& object = Child(parent, std::move(name), anchor, offset, size);
-  Framed(object, kButton, 4.0f);
-  Label(Stretched(object, "Label"), text, 30, Color::White());
+  Engine::Image& image = Art(object, sprite);
+  if (!text.empty()) Label(Stretched(object, "Label", 6.0f), text, 30, Color::White());
   Engine::Button& button = object.AddComponent<Engine::Button>();
-  button.SetTargetGraphic(object.GetComponent<Engine::Image>());
+  button.SetTargetGraphic(&image);
   return button;
 }
 
@@ -99,7 +98,8 @@ GameObject& BuildPage(Engine::Transform& parent, Vector2 strip) {
   item.newsImage = image;
   GameObject& text = Child(page, "Text", {0.5f, 0.0f}, {0.0f, strip.y * 0.3f}, {strip.x - 40.0f, strip.y * 0.28f});
   item.newsText = Label(text, "", 30, kInk);
-  item.newsButton = LabelledButton(page, "Read More", "Baca selengkapnya", {0.5f, 0.0f}, {0.0f, 60.0f}, {320.0f, 80.0f});
+  item.newsButton = ArtButton(page, "Read More", Sprites::BUTTON_ORANGE, "Baca selengkapnya", {0.5f, 0.0f}, {0.0f, 60.0f},
+                              {340.0f, 80.0f});
   return page;
 }
 
@@ -108,9 +108,9 @@ GameObject& BuildIndicator(Engine::Transform& parent, int index) {
   Engine::RectTransform& rect = Engine::RectTransform::Of(indicator);
   rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   rect.SetSizeDelta({24.0f, 24.0f});
-  indicator.AddComponent<Engine::Image>().SetColor(kStrip);
-  Engine::Image& dot = Stretched(indicator, "Dot", 4.0f).AddComponent<Engine::Image>();
-  dot.SetColor(kButton);
+  Art(indicator, Sprites::DOT_OFF);
+  // The lit dot over the plain one, shown while its page is the current one.
+  Engine::Image& dot = Art(Stretched(indicator, "Dot"), Sprites::DOT_ON);
   dot.SetRaycastTarget(false);
   Engine::Toggle& toggle = indicator.AddComponent<Engine::Toggle>();
   toggle.SetGraphic(dot);
@@ -136,12 +136,12 @@ void Build(GameObject& root, const Layout& layout) {
   // The overlay takes every tap that misses the card, so nothing beneath reacts.
   Stretched(root, "Overlay").AddComponent<Engine::Image>().SetColor(Color::Black().WithAlpha(0.7f));
   GameObject& card = Child(root, "Card", {0.5f, 0.5f}, {0.0f, 0.0f}, layout.card);
-  Framed(card, kCard, 8.0f);
+  Art(card, Sprites::CARD);
   Label(Child(card, "Title", {0.5f, 1.0f}, {0.0f, -60.0f}, {layout.card.x - 200.0f, 80.0f}), "Berita", 44, kInk);
-  Engine::Button& close = LabelledButton(card, "Close", "X", {1.0f, 1.0f}, {-60.0f, -60.0f}, {80.0f, 80.0f});
+  Engine::Button& close = ArtButton(card, "Close", Sprites::CLOSE, "", {1.0f, 1.0f}, {-56.0f, -56.0f}, {80.0f, 80.0f});
 
   GameObject& strip = Child(card, "Scroll View", {0.5f, 0.5f}, {0.0f, 20.0f}, layout.strip);
-  strip.AddComponent<Engine::Image>().SetColor(kStrip);
+  Art(strip, Sprites::STRIP);
   strip.AddComponent<Engine::RectMask>();
   GameObject& content = GameObject::Create("Content", &strip.transform());
   Engine::RectTransform& contentRect = Engine::RectTransform::Of(content);
@@ -153,15 +153,15 @@ void Build(GameObject& root, const Layout& layout) {
   const float below = -layout.strip.y * 0.5f - 30.0f;
   GameObject& dots = Child(card, "Page Indicators", {0.5f, 0.5f}, {0.0f, 20.0f + below}, {24.0f, 24.0f});
   dots.AddComponent<Engine::ToggleGroup>();
-  Engine::Button& prev = LabelledButton(card, "Prev", "<", {0.0f, 0.5f}, {36.0f, 20.0f}, {56.0f, 120.0f});
-  Engine::Button& next = LabelledButton(card, "Next", ">", {1.0f, 0.5f}, {-36.0f, 20.0f}, {56.0f, 120.0f});
+  Engine::Button& prev = ArtButton(card, "Prev", Sprites::ARROW_LEFT, "", {0.0f, 0.5f}, {36.0f, 20.0f}, {56.0f, 120.0f});
+  Engine::Button& next = ArtButton(card, "Next", Sprites::ARROW_RIGHT, "", {1.0f, 0.5f}, {-36.0f, 20.0f}, {56.0f, 120.0f});
 
   GameObject& hide = Child(card, "Hide Today", {0.5f, 0.0f}, {0.0f, 70.0f}, {layout.card.x - 80.0f, 64.0f});
-  hide.AddComponent<Engine::Image>().SetColor(kCard);
+  // Clear: the whole line takes the tap, the card shows through.
+  hide.AddComponent<Engine::Image>().SetColor(Color::Clear());
   GameObject& box = Child(hide, "Box", {0.0f, 0.5f}, {40.0f, 0.0f}, {48.0f, 48.0f});
-  Framed(box, Color::White(), 4.0f);
-  Engine::Image& tick = Stretched(box, "Tick", 12.0f).AddComponent<Engine::Image>();
-  tick.SetColor(kButton);
+  Art(box, Sprites::CHECKBOX).SetRaycastTarget(false);
+  Engine::Image& tick = Art(Stretched(box, "Tick"), Sprites::CHECK);
   tick.SetRaycastTarget(false);
   Label(Child(hide, "Label", {0.5f, 0.5f}, {40.0f, 0.0f}, {layout.card.x - 200.0f, 56.0f}),
         "Jangan tampilkan lagi hari ini", 28, kInk);
@@ -193,6 +193,7 @@ void RegisterOnce(std::string_view path, const Layout& layout) {
 }  // namespace
 
 void NewsPanelTemplate::Register() {
+  Sprites::Register();
   RegisterOnce(PORTRAIT_PATH, kPortrait);
   RegisterOnce(LANDSCAPE_PATH, kLandscape);
 }

@@ -3,9 +3,9 @@
 
 namespace Halvex::Framework::News {
 
-/// The news popup's two object templates, drawn with the engine's widgets (the framework cannot
-/// reach the game's art): a dimmed overlay, a framed card with the page strip, page dots,
-/// previous and next buttons, a close button and the hide-for-today toggle.
+/// The news popup's two object templates, drawn with the framework's own art: a dimmed overlay,
+/// a wood-framed cream card with the sunken page strip, page dots, previous and next arrows, a
+/// round close button and the hide-for-today check box.
 class NewsPanelTemplate {
  public:
   static constexpr std::string_view PORTRAIT_PATH = "_News_/NewsPanelPortrait";

@@ -10,6 +10,7 @@
 #include "Framework/Package/Notification/Integrator/LocalNotificationIntegrator.h"
 #include "Framework/Package/Notification/Integrator/PushNotificationIntegrator.h"
 #include "Framework/Package/Notification/Integrator/NotificationVendor.h"
+#include "Framework/Package/Notification/NotificationDebug.h"
 #include "Framework/Package/Notification/NotificationSchedule.h"
 #include "Framework/Package/Notification/NotificationSetting.h"
 
@@ -45,6 +46,8 @@ void NotificationManager::Init(INotificationHandler* handler) {
   _setting->Load();
   _schedule = std::make_unique<NotificationSchedule>();
   _schedule->Load();
+  // The tab's test push travels the road of a received message: through this manager.
+  NotificationDebug().Init(this);
   Log(PackageType::Notification, "Initializing Notification");
 }
 

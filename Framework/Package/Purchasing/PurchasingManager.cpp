@@ -36,7 +36,6 @@ void PurchasingManager::Init(IPurchasingHandler& purchaseHandler,
 
   _progress = std::make_unique<PurchasingProgress>(*_config);
   _progress->Init();
-  PurchasingDebug().Init(_progress.get());
   _tracker = std::make_unique<PurchasingTracker>();
   _tracker->Init(*_config, *_progress);
 
@@ -51,6 +50,8 @@ void PurchasingManager::Init(IPurchasingHandler& purchaseHandler,
   _vendor->Init(*_handler, *_tracker, *_config, *_progress);
   EnableSimulationMode(Config::PurchasingConfig::simulation.enableSimulation);
   _implementor->Initialize(items);
+  // Last, so that the tab's item picker lists the registered items.
+  PurchasingDebug().Init(items, _progress.get());
 }
 
 void PurchasingManager::RegisterItems(const std::optional<std::vector<PurchasingItemDefinition>>& itemDefinitions) {

@@ -22,7 +22,8 @@ void RemoteDataManager::Init(IRemoteDataHandler* handler) {
   if (_isInitialized) return;
   _handler = handler;
   _isInitialized = true;
-  RemoteDataDebug().Init();
+  _debug = std::make_unique<RemoteDataDebug>();
+  _debug->Init();
   const Config::RemoteDataConfig* asset = Config::RemoteDataConfig::Instance();
   _config = std::make_unique<Config::RemoteDataConfig>(asset != nullptr ? *asset : Config::RemoteDataConfig{});
   if (!std::isfinite(_config->timeoutDuration) || _config->timeoutDuration < 0.0f) {
@@ -61,6 +62,7 @@ void RemoteDataManager::OnReceiveRemoteData(const RemoteDataItem& data) {
   for (const std::string& key : keys) Log(PackageType::RemoteData, key + " => " + result.GetValue(key));
   _item = result;
   _default->Init(result);
+  _debug->ShowData(result);
   if (_handler != nullptr) _handler->OnReceiveRemoteData(result);
 }
 

@@ -16,6 +16,7 @@
 namespace Halvex::Framework::RemoteData {
 
 class RemoteDataCache;
+class RemoteDataDebug;
 class RemoteDataDefault;
 namespace Config { struct RemoteDataConfig; }
 namespace Implementor { class RemoteDataImplementor; }
@@ -61,6 +62,7 @@ class RemoteDataManager : public Core::BaseManager<RemoteDataManager>, private I
   std::unique_ptr<RemoteDataCache> _cache;
   std::optional<RemoteDataItem> _item;
   std::unique_ptr<RemoteDataDefault> _default;
+  std::unique_ptr<RemoteDataDebug> _debug;
   IRemoteDataHandler* _handler = nullptr;
   bool _isInitialized = false;
   Engine::Subscription stateRelay_;

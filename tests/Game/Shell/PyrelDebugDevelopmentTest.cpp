@@ -300,9 +300,10 @@ TEST_F(PyrelDebugDevelopmentTest, TheOpenPanelIsDrawnOverTheGameAndItsCloseButto
     std::array<std::uint8_t, 3> open;
   };
   const std::vector<Probe> probes = {
-      {"title bar", 180.0f, 1280.0f - 10.0f, {41, 46, 61}},
-      {"back button", 12.0f, 1280.0f - 12.0f, {51, 115, 204}},
-      {"first row, the money value field", 500.0f, 1280.0f - 57.6f - 28.0f, {237, 240, 245}},
+      // The framework's slate bar, a blue button's body, and the paper of a text field.
+      {"title bar", 180.0f, 1280.0f - 10.0f, {41, 48, 63}},
+      {"back button, left of its label", 14.0f, 1280.0f - 28.8f, {76, 155, 232}},
+      {"first row, the money value field", 500.0f, 1280.0f - 57.6f - 28.0f, {255, 248, 238}},
   };
   const auto near = [](const std::array<std::uint8_t, 4>& pixel, const std::array<std::uint8_t, 3>& expected) {
     for (int i = 0; i < 3; ++i) {

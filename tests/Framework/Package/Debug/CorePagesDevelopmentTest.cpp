@@ -31,6 +31,7 @@
 #include "Framework/Package/UserData/UserDataManager.h"
 #include "Framework/Package/UserData/UserProgressData.h"
 #include "support/TempFolder.h"
+#include "tests/Framework/Package/Debug/DebugRows.h"
 #include "tests/Engine/Device/DeviceFixture.h"
 
 namespace {
@@ -44,31 +45,8 @@ using Halvex::Framework::Permission::PermissionState;
 using Halvex::Framework::Time::TimeDebug;
 using Halvex::Framework::UserData::UserDataDebug;
 
-enum class Kind { Button, Inspector, Toggle, Slider, Dropdown, Input, ImageViewer };
-
-struct Row {
-  std::string caption;
-  Kind kind;
-  friend bool operator==(const Row&, const Row&) = default;
-  friend std::ostream& operator<<(std::ostream& out, const Row& row) {
-    return out << '"' << row.caption << "\" kind " << static_cast<int>(row.kind);
-  }
-};
-
-Kind KindOf(const DebugRegistration& registration) {
-  return std::visit(
-      [](const auto& binding) {
-        using B = std::decay_t<decltype(binding)>;
-        if constexpr (std::is_same_v<B, DebugButtonBinding>) return Kind::Button;
-        if constexpr (std::is_same_v<B, DebugInspectorBinding>) return Kind::Inspector;
-        if constexpr (std::is_same_v<B, DebugToggleBinding>) return Kind::Toggle;
-        if constexpr (std::is_same_v<B, DebugSliderBinding>) return Kind::Slider;
-        if constexpr (std::is_same_v<B, DebugDropdownBinding>) return Kind::Dropdown;
-        if constexpr (std::is_same_v<B, DebugInputBinding>) return Kind::Input;
-        if constexpr (std::is_same_v<B, DebugImageViewerBinding>) return Kind::ImageViewer;
-      },
-      registration.binding);
-}
+using Testing::Kind;
+using Testing::Row;
 
 class CorePagesDevelopmentTest : public Testing::DeviceFixture {
  protected:
@@ -80,29 +58,14 @@ class CorePagesDevelopmentTest : public Testing::DeviceFixture {
     std::ofstream(file) << R"({"uri":")" << uri << R"(","AllowCheat":false,"requestTimeout":10})";
   }
 
-  static std::vector<Row> Layout(const std::string& tab) {
-    std::vector<Row> rows;
-    for (const DebugRegistration* registration : QVR::Debug().RegistrationsIn(tab)) {
-      rows.push_back({registration->caption, KindOf(*registration)});
-    }
-    return rows;
-  }
-
-  /// A copy: a row's callback may register another page, which moves the rows. The copy's
-  /// callbacks share the page's state with the registered ones.
+  static std::vector<Row> Layout(const std::string& tab) { return Testing::DebugLayout(tab); }
   template <class B>
   static B Binding(const std::string& tab, const std::string& caption) {
-    for (const DebugRegistration* registration : QVR::Debug().RegistrationsIn(tab)) {
-      if (registration->caption == caption) return std::get<B>(registration->binding);
-    }
-    throw std::logic_error("no row \"" + caption + "\" in " + tab);
+    return Testing::DebugBinding<B>(tab, caption);
   }
-
-  static void Press(const std::string& tab, const std::string& caption) {
-    Binding<DebugButtonBinding>(tab, caption).onClick();
-  }
+  static void Press(const std::string& tab, const std::string& caption) { Testing::DebugPress(tab, caption); }
   static std::string Inspect(const std::string& tab, const std::string& caption) {
-    return Binding<DebugInspectorBinding>(tab, caption).valueGetter();
+    return Testing::DebugBinding<DebugInspectorBinding>(tab, caption).valueGetter();
   }
 
   Testing::TempFolder settings_{"core-pages"};

@@ -3,14 +3,18 @@
 // panel must survive (dead owners, failing getters, a tab deleted from its own button).
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/UI/InputField.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/UIDriver.h"
 #include "Framework/Package/Core/QVR.h"
@@ -309,6 +313,54 @@ TEST_F(DebugPanelDevelopmentTest, TheProfilerAveragesHalfSecondsAndSurvivesFrame
   profiler->Sample(0.0f, 0.0f);
   profiler->Sample(0.6f, 0.0f);
   EXPECT_EQ(profiler->FpsText()->text(), "FPS : .00") << "a paused game reads 0, never NaN";
+}
+
+TEST_F(DebugPanelDevelopmentTest, TheOpenPanelIsDrawnWithTheFrameworksArtAtThePhonesSize) {
+  Engine::Screen::SetSize(540, 960);
+  auto& debug = QVR::Debug();
+  auto on = std::make_shared<bool>(true);
+  debug.AddButton("Press Me", "Look", [] {});
+  debug.AddInspector("Money", "Look", [] { return std::string("Rp 1.250"); });
+  debug.AddToggle("Auto Tap", "Look", [on] { return *on; }, [on](bool v) { *on = v; });
+  debug.AddToggle("Auto Collect", "Look", [] { return false; }, nullptr);
+  debug.AddSlider("Volume", "Look", [] { return 0.5f; }, nullptr, 0, 1);
+  debug.AddDropdown("Unit", "Look", [] { return 1; }, nullptr, {"Second", "Minute", "Hour"});
+  debug.AddInput("Amount", "Look", [] { return std::string("250"); }, nullptr, DebugInputType::IntegerNumber);
+  debug.AddButton("Deeper", "Look/Sub", [] {});
+  GoTo("Look");
+  Engine::OffscreenCapture capture;
+  const Engine::CapturedImage shot = capture.Capture(540, 960);
+  ASSERT_FALSE(shot.empty());
+  if (const char* path = std::getenv("PYREL_DEBUG_CAPTURE")) capture.CaptureToPng(540, 960, path);
+
+  const auto at = [&](const std::string& caption, const char* child, Engine::Vector2 offset) {
+    Engine::GameObject* object = &Panel().FindControl("Look", caption)->gameObject();
+    if (child != nullptr) object = &object->transform().Find(child)->gameObject();
+    return *Engine::UIDriver::ScreenCenter(*object) + offset;
+  };
+  struct Probe {
+    const char* what;
+    Engine::Vector2 screen;
+    std::array<int, 3> rgb;
+  };
+  // The colours the framework's painters use for these parts.
+  const std::vector<Probe> probes = {
+      {"a button's blue body", at("Press Me", nullptr, {-150.0f, -4.0f}), {0x4C, 0x9B, 0xE8}},
+      {"an inspector row's slate", at("Money", nullptr, {0.0f, -8.0f}), {0x36, 0x3F, 0x52}},
+      {"a switch that is on: green track", at("Auto Tap", "Toggle", {-6.0f, 0.0f}), {0x5D, 0xBB, 0x63}},
+      {"a switch that is off: grey track", at("Auto Collect", "Toggle", {12.0f, 0.0f}), {0x8E, 0x8A, 0x96}},
+      {"the slider's amber fill", at("Volume", "Slider", {-60.0f, 1.0f}), {0xF2, 0xB1, 0x3A}},
+      {"a text field's paper", at("Amount", "Input", {80.0f, 0.0f}), {0xFF, 0xF8, 0xEE}},
+      {"the panel's body below the rows", {270.0f, 300.0f}, {0x1C, 0x21, 0x2D}},
+  };
+  for (const Probe& probe : probes) {
+    SCOPED_TRACE(probe.what);
+    const auto pixel = shot.PixelAtScreen(probe.screen.x, probe.screen.y);
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], probe.rgb[c], 6);
+  }
+  // Readable on a phone: a row stands at least 32 screen pixels high.
+  const auto rowHeight = Engine::RectTransform::Of(Panel().FindControl("Look", "Amount")->gameObject()).rect().height;
+  EXPECT_GE(rowHeight * 540.0f / 600.0f, 32.0f);
 }
 
 }  // namespace

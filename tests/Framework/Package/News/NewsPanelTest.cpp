@@ -188,18 +188,18 @@ TEST_F(NewsPanelTest, ThePopupIsDrawnOverADimmedScreenWithThePictureOfTheCurrent
   };
   // The picture, drawn 350 pixels high (35 / 3 screen pixels to a picture pixel) around the
   // element's centre, which is picture pixel (20, 15), probed in the middle of its checks; then
-  // the card from the template. The
-  // overlay is black at 70 % over the cleared screen.
+  // the cream of the card. The overlay is black at 70 % over the cleared screen.
   const float step = 350.0f / 30.0f;
   const std::vector<Probe> probes = {
       {"picture (15, 25): pale", picture + Engine::Vector2{-5.0f * step, -10.0f * step}, {250, 230, 120}},
       {"picture (25, 25): orange", picture + Engine::Vector2{5.0f * step, -10.0f * step}, {230, 120, 40}},
       {"picture (15, 5): pale", picture + Engine::Vector2{-5.0f * step, 10.0f * step}, {250, 230, 120}},
-      {"card", *UIDriver::ScreenCenter(*UIDriver::Find(Path("Title"))) + Engine::Vector2{-280.0f, 0.0f}, {247, 237, 217}},
+      {"card", *UIDriver::ScreenCenter(*UIDriver::Find(Path("Title"))) + Engine::Vector2{-240.0f, 0.0f}, {255, 243, 223}},
   };
   const Engine::CapturedImage first = capture.Capture(720, 1280);
   ASSERT_FALSE(first.empty());
-  if (const char* shot = std::getenv("PYREL_NEWS_CAPTURE")) capture.CaptureToPng(720, 1280, shot);
+  // The picture to look at is taken at the game's own screen size.
+  if (const char* shot = std::getenv("PYREL_NEWS_CAPTURE")) capture.CaptureToPng(540, 960, shot);
   for (const Probe& probe : probes) {
     SCOPED_TRACE(probe.name);
     const auto pixel = first.PixelAtScreen(probe.at.x, probe.at.y);
@@ -208,12 +208,27 @@ TEST_F(NewsPanelTest, ThePopupIsDrawnOverADimmedScreenWithThePictureOfTheCurrent
   const auto corner = first.PixelAtScreen(8.0f, 8.0f);
   EXPECT_LT(corner[0] + corner[1] + corner[2], 3 * 80) << "the screen behind is dimmed";
 
-  // The next page has no picture: the strip shows through where the first page's was.
+  // The next page has no picture: the strip's beige shows through where the first page's was.
   ASSERT_TRUE(UIDriver::Click(Path("Next")));
   ASSERT_TRUE(Settle(*news.Panel()));
   const auto after = capture.Capture(720, 1280).PixelAtScreen(picture.x, picture.y);
-  const std::array<int, 3> strip = {224, 209, 184};
+  const std::array<int, 3> strip = {234, 220, 196};
   for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(after[c], strip[c], 3);
+
+  // The hide-for-today box: paper while off, the green tick over it once on. Probed where the
+  // tick's two strokes meet, 42 % across and 72 % down the 48-unit box.
+  const Engine::Vector2 tick = *UIDriver::ScreenCenter(*UIDriver::Find(Path("Hide Today/Box"))) +
+                               Engine::Vector2{(0.42f - 0.5f) * 48.0f, -(0.72f - 0.5f) * 48.0f};
+  struct Look {
+    const char* state;
+    std::array<int, 3> rgb;
+  };
+  for (const Look& look : {Look{"off", {0xFF, 0xF8, 0xEE}}, Look{"on", {0x5D, 0xBB, 0x63}}}) {
+    SCOPED_TRACE(look.state);
+    const auto pixel = capture.Capture(720, 1280).PixelAtScreen(tick.x, tick.y);
+    for (std::size_t c = 0; c < 3; ++c) EXPECT_NEAR(pixel[c], look.rgb[c], 6);
+    ASSERT_TRUE(UIDriver::Click(Path("Hide Today")));
+  }
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "Game/Art/ArtCanvas.h"
+#include "Engine/Render/ArtCanvas.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-namespace Halvex::Vadozu::Pyrel::Art {
+namespace Engine {
 
 namespace {
 
@@ -19,7 +19,7 @@ float RoundRectDistance(float px, float py, float x, float y, float w, float h, 
   return outside + std::min(std::max(qx, qy), 0.0f) - radius;
 }
 
-float SegmentDistance(float px, float py, Point a, Point b) {
+float SegmentDistance(float px, float py, ArtPoint a, ArtPoint b) {
   const float dx = b.x - a.x, dy = b.y - a.y;
   const float length2 = dx * dx + dy * dy;
   const float t = length2 > 0.0f ? std::clamp(((px - a.x) * dx + (py - a.y) * dy) / length2, 0.0f, 1.0f) : 0.0f;
@@ -28,7 +28,7 @@ float SegmentDistance(float px, float py, Point a, Point b) {
 
 }  // namespace
 
-void ArtCanvas::Blend(int x, int y, Engine::Color color, float coverage) {
+void ArtCanvas::Blend(int x, int y, Color color, float coverage) {
   const float alpha = std::clamp(color.a, 0.0f, 1.0f) * std::clamp(coverage, 0.0f, 1.0f);
   if (alpha <= 0.0f) return;
   const auto under = image_.Pixel(x, y);
@@ -39,7 +39,7 @@ void ArtCanvas::Blend(int x, int y, Engine::Color color, float coverage) {
   image_.SetPixel(x, y, {Byte(mix(color.r, under[0])), Byte(mix(color.g, under[1])), Byte(mix(color.b, under[2])), Byte(out)});
 }
 
-void ArtCanvas::Shape(float x0, float y0, float x1, float y1, Engine::Color color,
+void ArtCanvas::Shape(float x0, float y0, float x1, float y1, Color color,
                       const std::function<float(float, float)>& distance) {
   const int left = std::max(0, static_cast<int>(std::floor(x0)) - 1);
   const int top = std::max(0, static_cast<int>(std::floor(y0)) - 1);
@@ -53,21 +53,21 @@ void ArtCanvas::Shape(float x0, float y0, float x1, float y1, Engine::Color colo
   }
 }
 
-void ArtCanvas::Fill(Engine::Color color) {
+void ArtCanvas::Fill(Color color) {
   const std::array<std::uint8_t, 4> value{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   for (int y = 0; y < height(); ++y) {
     for (int x = 0; x < width(); ++x) image_.SetPixel(x, y, value);
   }
 }
 
-void ArtCanvas::Rect(float x, float y, float w, float h, Engine::Color color) { RoundRect(x, y, w, h, 0.0f, color); }
+void ArtCanvas::Rect(float x, float y, float w, float h, Color color) { RoundRect(x, y, w, h, 0.0f, color); }
 
-void ArtCanvas::RoundRect(float x, float y, float w, float h, float radius, Engine::Color color) {
+void ArtCanvas::RoundRect(float x, float y, float w, float h, float radius, Color color) {
   if (!(w > 0.0f) || !(h > 0.0f)) return;
   Shape(x, y, x + w, y + h, color, [=](float px, float py) { return RoundRectDistance(px, py, x, y, w, h, radius); });
 }
 
-void ArtCanvas::RoundRectOutline(float x, float y, float w, float h, float radius, float thickness, Engine::Color color) {
+void ArtCanvas::RoundRectOutline(float x, float y, float w, float h, float radius, float thickness, Color color) {
   if (!(w > 0.0f) || !(h > 0.0f) || !(thickness > 0.0f)) return;
   Shape(x, y, x + w, y + h, color, [=](float px, float py) {
     const float d = RoundRectDistance(px, py, x, y, w, h, radius);
@@ -75,7 +75,7 @@ void ArtCanvas::RoundRectOutline(float x, float y, float w, float h, float radiu
   });
 }
 
-void ArtCanvas::Ellipse(float cx, float cy, float rx, float ry, Engine::Color color) {
+void ArtCanvas::Ellipse(float cx, float cy, float rx, float ry, Color color) {
   if (!(rx > 0.0f) || !(ry > 0.0f)) return;
   Shape(cx - rx, cy - ry, cx + rx, cy + ry, color, [=](float px, float py) {
     // Scaled to the smaller radius, which keeps the edge near one pixel wide.
@@ -84,7 +84,7 @@ void ArtCanvas::Ellipse(float cx, float cy, float rx, float ry, Engine::Color co
   });
 }
 
-void ArtCanvas::Ring(float cx, float cy, float r, float thickness, Engine::Color color) {
+void ArtCanvas::Ring(float cx, float cy, float r, float thickness, Color color) {
   if (!(r > 0.0f) || !(thickness > 0.0f)) return;
   Shape(cx - r, cy - r, cx + r, cy + r, color, [=](float px, float py) {
     const float d = std::hypot(px - cx, py - cy) - r;
@@ -92,7 +92,7 @@ void ArtCanvas::Ring(float cx, float cy, float r, float thickness, Engine::Color
   });
 }
 
-void ArtCanvas::Triangle(Point a, Point b, Point c, Engine::Color color) {
+void ArtCanvas::Triangle(ArtPoint a, ArtPoint b, ArtPoint c, Color color) {
   const float x0 = std::min({a.x, b.x, c.x}), x1 = std::max({a.x, b.x, c.x});
   const float y0 = std::min({a.y, b.y, c.y}), y1 = std::max({a.y, b.y, c.y});
   const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -101,9 +101,9 @@ void ArtCanvas::Triangle(Point a, Point b, Point c, Engine::Color color) {
   Shape(x0, y0, x1, y1, color, [=](float px, float py) {
     // Distance to the nearest edge line, negative inside.
     float d = -1e9f;
-    const Point points[3] = {a, b, c};
+    const ArtPoint points[3] = {a, b, c};
     for (int i = 0; i < 3; ++i) {
-      const Point p = points[i], q = points[(i + 1) % 3];
+      const ArtPoint p = points[i], q = points[(i + 1) % 3];
       const float ex = q.x - p.x, ey = q.y - p.y;
       const float length = std::hypot(ex, ey);
       if (length <= 0.0f) continue;
@@ -113,21 +113,21 @@ void ArtCanvas::Triangle(Point a, Point b, Point c, Engine::Color color) {
   });
 }
 
-void ArtCanvas::Line(Point from, Point to, float thickness, Engine::Color color) {
+void ArtCanvas::Line(ArtPoint from, ArtPoint to, float thickness, Color color) {
   if (!(thickness > 0.0f)) return;
   const float r = thickness * 0.5f;
   Shape(std::min(from.x, to.x) - r, std::min(from.y, to.y) - r, std::max(from.x, to.x) + r, std::max(from.y, to.y) + r,
         color, [=](float px, float py) { return SegmentDistance(px, py, from, to) - r; });
 }
 
-void ArtCanvas::VerticalGradient(float x, float y, float w, float h, Engine::Color top, Engine::Color bottom) {
+void ArtCanvas::VerticalGradient(float x, float y, float w, float h, Color top, Color bottom) {
   if (!(w > 0.0f) || !(h > 0.0f)) return;
   const int left = std::max(0, static_cast<int>(std::floor(x)));
   const int right = std::min(width(), static_cast<int>(std::ceil(x + w)));
   const int first = std::max(0, static_cast<int>(std::floor(y)));
   const int last = std::min(height(), static_cast<int>(std::ceil(y + h)));
   for (int row = first; row < last; ++row) {
-    const Engine::Color color = Engine::Color::Lerp(top, bottom, (static_cast<float>(row) + 0.5f - y) / h);
+    const Color color = Color::Lerp(top, bottom, (static_cast<float>(row) + 0.5f - y) / h);
     for (int column = left; column < right; ++column) Blend(column, row, color, 1.0f);
   }
 }
@@ -146,4 +146,4 @@ void ArtCanvas::FadeRect(float x, float y, float w, float h, float alpha) {
   }
 }
 
-}  // namespace Halvex::Vadozu::Pyrel::Art
+}  // namespace Engine

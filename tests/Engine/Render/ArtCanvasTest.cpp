@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "Game/Art/ArtCanvas.h"
+#include "Engine/Render/ArtCanvas.h"
 
 namespace {
 
-using Halvex::Vadozu::Pyrel::Art::ArtCanvas;
-using Halvex::Vadozu::Pyrel::Art::Point;
+using Engine::ArtCanvas;
+using Point = Engine::ArtPoint;
 using Pixel = std::array<std::uint8_t, 4>;
 
 bool Near(Pixel a, Pixel b, int tolerance = 2) {
