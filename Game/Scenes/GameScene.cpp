@@ -15,6 +15,7 @@
 #include "Game/Character/CharacterTemplates.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Notification/NotificationPushHandler.h"
 #include "Game/Purchase/PurchaseMain.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Reward/RewardTemplates.h"
@@ -63,6 +64,7 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   Manager<Reward::RewardMain>("Rewards");
   Manager<Purchase::PurchaseMain>("Purchase");
   Manager<Analytics::AnalyticsMain>("Analytics");
+  Manager<Notification::NotificationPushHandler>("Notification");
   Manager<Shell::BackButtonHandler>("Back Button");
   Manager<Room::PropertyPool>("Properties");
   if (Times::TimesMain::instance() == nullptr) {
