@@ -29,6 +29,17 @@ class RatingRoadTest : public Testing::PlayedGame {
     player().TapScreen({540.0f, 80.0f});
     player().Wait(0.8);
   }
+  // Launches, is offered the prompt and answers it with its low or high button, which closes it.
+  void RateFromTheLaunch(bool low) {
+    SkipLessons();
+    ASSERT_TRUE(Launch());
+    Offer();
+    UIPopupRating* prompt = Prompt();
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(player().Press((low ? prompt->_lowStarButton : prompt->_highStarButton)->gameObject()));
+    player().Wait(0.8);
+    EXPECT_EQ(Current(), "");
+  }
   static int Skips() { return UserDataManager::data.skipRateCount; }
   static bool Rated() { return UserDataManager::data.isRated; }
 
@@ -87,14 +98,7 @@ TEST_F(RatingRoadTest, ClosingAnotherPopupLeavesTheCountersAlone) {
 }
 
 TEST_F(RatingRoadTest, ALowRatingOpensTheFeedbackMailAndKeepsThePromptEligible) {
-  SkipLessons();
-  ASSERT_TRUE(Launch());
-  Offer();
-  UIPopupRating* prompt = Prompt();
-  ASSERT_NE(prompt, nullptr);
-  ASSERT_TRUE(player().Press(prompt->_lowStarButton->gameObject()));
-  player().Wait(0.8);
-  EXPECT_EQ(Current(), "");
+  RateFromTheLaunch(true);
   EXPECT_TRUE(Popups().IsPopupDisable()) << "nothing is left to hold the screen";
 
   const std::vector<std::string> mails = OutboxMails();
@@ -117,14 +121,7 @@ TEST_F(RatingRoadTest, ALowRatingOpensTheFeedbackMailAndKeepsThePromptEligible) 
 }
 
 TEST_F(RatingRoadTest, AHighRatingOpensTheStorePageAndEndsThePrompt) {
-  SkipLessons();
-  ASSERT_TRUE(Launch());
-  Offer();
-  UIPopupRating* prompt = Prompt();
-  ASSERT_NE(prompt, nullptr);
-  ASSERT_TRUE(player().Press(prompt->_highStarButton->gameObject()));
-  player().Wait(0.8);
-  EXPECT_EQ(Current(), "");
+  RateFromTheLaunch(false);
   EXPECT_EQ(Engine::Application::OpenedURLs(),
             std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.halvex.vadozu.pyrel"});
   EXPECT_TRUE(OutboxMails().empty());
