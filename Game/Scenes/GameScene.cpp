@@ -16,6 +16,7 @@
 #include "Game/Cloudsave/CloudsaveMain.h"
 #include "Game/Database/DatabaseMain.h"
 #include "Game/Mission/MissionManager.h"
+#include "Game/Notification/NotificationPushHandler.h"
 #include "Game/Purchase/PurchaseMain.h"
 #include "Game/Reward/RewardMain.h"
 #include "Game/Reward/RewardTemplates.h"
@@ -64,6 +65,7 @@ void GameScene::Build(Engine::Scene& /*scene*/) {
   Manager<Reward::RewardMain>("Rewards");
   Manager<Purchase::PurchaseMain>("Purchase");
   Manager<Analytics::AnalyticsMain>("Analytics");
+  Manager<Notification::NotificationPushHandler>("Notification");
   Manager<Shell::BackButtonHandler>("Back Button");
   Manager<Room::PropertyPool>("Properties");
   if (Times::TimesMain::instance() == nullptr) {

@@ -6,6 +6,7 @@
 #include "Game/Camera/CameraRaycaster.h"
 #include "Game/Cloudsave/CloudsaveMain.h"
 #include "Game/Database/DatabaseMain.h"
+#include "Game/Email/EmailMain.h"
 #include "Game/Mission/MissionManager.h"
 #include "Game/Purchase/PurchaseMain.h"
 #include "Game/Reward/RewardMain.h"
@@ -40,6 +41,7 @@ P::Camera::CameraRaycaster* PQ::Camera::Cast() { return P::Camera::CameraRaycast
 P::Times::TimesMain* PQ::Times() { return P::Times::TimesMain::instance(); }
 BackButtonHandler* PQ::Back() { return BackButtonHandler::instance(); }
 P::Background::BackgroundBaseRealtime* PQ::Background() { return P::Background::BackgroundBaseRealtime::instance(); }
+P::Email::EmailMain& PQ::Email() { return P::Email::EmailMain::instance(); }
 P::Vorn::VornMain* PQ::Vorn::Main() { return P::Vorn::VornMain::instance(); }
 P::Vorn::VornModifier* PQ::Vorn::Modifier() { return P::Vorn::VornModifier::instance(); }
 P::Vorn::VornValueGetter* PQ::Vorn::Value() { return P::Vorn::VornValueGetter::instance(); }

@@ -9,6 +9,7 @@ namespace Camera { class CameraPagination; class CameraRaycaster; }
 namespace Times { class TimesMain; }
 namespace Background { class BackgroundBaseRealtime; }
 namespace Database { class DatabaseMain; }
+namespace Email { class EmailMain; }
 namespace Mission { class MissionManager; }
 namespace Purchase { class PurchaseMain; }
 namespace Reward { class RewardMain; }
@@ -35,6 +36,8 @@ class PQ {
   static ::Halvex::Vadozu::Pyrel::Times::TimesMain* Times();
   static BackButtonHandler* Back();
   static ::Halvex::Vadozu::Pyrel::Background::BackgroundBaseRealtime* Background();
+  /// A plain object, not a scene manager: there in every scene.
+  static ::Halvex::Vadozu::Pyrel::Email::EmailMain& Email();
 
   struct Camera {
     static ::Halvex::Vadozu::Pyrel::Camera::CameraPagination* Page();

@@ -1,6 +1,6 @@
 #pragma once
-// Resource paths of the game's object templates, and the store page address from the game's
-// settings asset.
+// Resource paths of the game's object templates, and the store page and support addresses from
+// the game's settings asset.
 #include <string>
 #include <string_view>
 
@@ -28,18 +28,26 @@ class PyrelConstant {
     static constexpr std::string_view PATH = "Pyrel/PyrelConfig";
     /// The game's page in the platform store.
     std::string gameLink;
+    /// Where the players' feedback mails go.
+    std::string supportEmail;
 
     template <class V>
     void Reflect(V& v) {
       v("gameLink", gameLink);
+      v("supportEmail", supportEmail);
     }
   };
 
   /// The game's store page; empty, with a warning, when the settings asset is missing.
-  static std::string GAME_LINK() {
-    if (const Config* config = Framework::Core::SettingsAsset<Config>::Instance()) return config->gameLink;
-    Engine::Log::Warning("PyrelConstant: the settings asset \"" + std::string(Config::PATH) +
-                         "\" is missing; the store page address is empty");
+  static std::string GAME_LINK() { return Setting(&Config::gameLink, "store page"); }
+  /// The support mail address; empty, with a warning, when the settings asset is missing.
+  static std::string SUPPORT_EMAIL() { return Setting(&Config::supportEmail, "support mail"); }
+
+ private:
+  static std::string Setting(std::string Config::*field, std::string_view what) {
+    if (const Config* config = Framework::Core::SettingsAsset<Config>::Instance()) return config->*field;
+    Engine::Log::Warning("PyrelConstant: the settings asset \"" + std::string(Config::PATH) + "\" is missing; the " +
+                         std::string(what) + " address is empty");
     return {};
   }
 };

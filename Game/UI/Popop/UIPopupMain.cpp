@@ -300,6 +300,10 @@ void UIPopupMain::ShowQueuedHead() {
   DequeuePopUp(std::nullopt);
 }
 
+void UIPopupMain::ReleaseWaitingNotification() {
+  if (_notificationWaitsForClip && ShouldShowQueuedNotification()) ShowQueuedNotification();
+}
+
 void UIPopupMain::ReleaseWaitingQueue() {
   if (!_queueWaitsForClip || lastPopop || nextPopopIDs.empty()) {
     if (nextPopopIDs.empty()) _queueWaitsForClip = false;
@@ -415,6 +419,11 @@ void UIPopupMain::OverlayClicked() {
 }
 
 void UIPopupMain::ShowQueuedNotification() {
+  // A gift that came while "Periodic" itself was up finds it playing its hide: the show would be
+  // refused and the gift never seen, so it waits for the clip to end.
+  const auto periodic = popops.find("Periodic");
+  _notificationWaitsForClip = periodic != popops.end() && IsPlayingMainAnimation(periodic->second.popop.Get());
+  if (_notificationWaitsForClip) return;
   descriptionIndex = 1;
   isCloseable = false;
   ShowPopUp(true, true, true, std::string("Periodic"));

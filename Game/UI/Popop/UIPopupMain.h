@@ -191,9 +191,12 @@ class UIPopupMain : public Template::Singleton<UIPopupMain> {
 
   /// Shows a queue head that waited for its popup's clip, once no popup is current.
   void ReleaseWaitingQueue();
+  /// Shows a pushed reward that waited for the hide clip of "Periodic".
+  void ReleaseWaitingNotification();
 
   bool _initialized = false;
   bool _queueWaitsForClip = false;
+  bool _notificationWaitsForClip = false;
   /// The entry of the latest ShowPopUp call's id.
   std::optional<std::string> _currentActivePopup;
   bool _isPopupActive = false;

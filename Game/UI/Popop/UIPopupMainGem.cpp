@@ -96,6 +96,7 @@ void UIPopupMain::ShowGemPopUp(bool show, float delay) {
 
 void UIPopupMain::LateUpdate() {
   ReleaseWaitingQueue();
+  ReleaseWaitingNotification();
   if (!_startDelay) return;
   _currentDelay -= Engine::Time::DeltaTime();
   if (_currentDelay > 0) return;

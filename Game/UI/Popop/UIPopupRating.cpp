@@ -4,9 +4,7 @@
 #include <string>
 
 #include "Engine/Core/Application.h"
-#include "Engine/Device/DeviceBridge.h"
-#include "Engine/Device/MailIntent.h"
-#include "Framework/Package/Error/Config/ErrorConfig.h"
+#include "Game/Email/EmailMain.h"
 #include "Game/Shell/PQ.h"
 #include "Game/Shell/PyrelConstant.h"
 #include "Game/UI/Popop/UIPopupMain.h"
@@ -36,11 +34,7 @@ void UIPopupRating::OnEnable() {
 
 void UIPopupRating::Rate(bool isLowRate) {
   if (isLowRate) {
-    Engine::MailIntent mail;
-    mail.subject = FEEDBACK_SUBJECT;
-    // The studio's one mail address is the support address of the error settings.
-    if (const auto* errors = Framework::Error::Config::ErrorConfig::Instance()) mail.address = errors->ErrorMailAdress();
-    Engine::DeviceBridge::SendEmail(mail);
+    PQ::Email().SendRateFeedback();
   } else {
     Engine::Application::OpenURL(Shell::PyrelConstant::GAME_LINK());
     UserDataManager::MarkRateDone();

@@ -12,7 +12,6 @@ namespace Halvex::Vadozu::Pyrel::UI::Popop {
 class UIPopupRating : public IdlingPopop {
  public:
   static constexpr const char* POPUP_ID = "Rating";
-  static constexpr const char* FEEDBACK_SUBJECT = "Masukan untuk Pyrel";
 
   Engine::Ref<Engine::Button> _lowStarButton;
   Engine::Ref<Engine::Button> _highStarButton;
