@@ -4,8 +4,8 @@ namespace Halvex::Framework::Share {
 
 class ShareProgress;
 
-/// Sharing's tab of the debug panel: a test share of a text, and how often the player shared.
-/// The two screenshot shares are not offered: the engine gives the framework no screen capture.
+/// Sharing's tab of the debug panel: test shares of a text and of the screen, and how often the
+/// player shared.
 class ShareDebug {
  public:
   static constexpr const char* TAB = "QVR/Package/Share";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Screen.h"
 #include "Engine/Device/DeviceBridge.h"
 #include "Framework/Package/Account/AccountDebug.h"
 #include "Framework/Package/Account/AccountManager.h"
@@ -122,7 +123,11 @@ TEST_F(OnlinePagesDevelopmentTest, EachPackageInitLaysOutItsTabOnce) {
         {"Clear All", Kind::Button}}},
       {Notification::NotificationDebug::PUSH_TAB,
        {{"Push Data Index", Kind::Dropdown}, {"Key", Kind::Input}, {"Value", Kind::Input}, {"Test Push Notif", Kind::Button}}},
-      {Share::ShareDebug::TAB, {{"Share Text", Kind::Button}, {"Share Count", Kind::Inspector}}},
+      {Share::ShareDebug::TAB,
+       {{"Share Text", Kind::Button},
+        {"Share Image", Kind::Button},
+        {"Share Image & Text", Kind::Button},
+        {"Share Count", Kind::Inspector}}},
   };
   for (const Case& c : cases) EXPECT_EQ(Testing::DebugLayout(c.tab), c.rows) << c.tab;
   EXPECT_EQ(Testing::DebugInspect(Share::ShareDebug::TAB, "Share Count"), "0");
@@ -133,6 +138,32 @@ TEST_F(OnlinePagesDevelopmentTest, EachPackageInitLaysOutItsTabOnce) {
   EXPECT_EQ(Testing::DebugInspect(News::NewsDebug::DATA_TAB, "Start Date"), "");
   EXPECT_EQ(Testing::DebugBinding<Debug::DebugImageViewerBinding>(News::NewsDebug::DATA_TAB, "News").valueGetter(), nullptr);
   EXPECT_TRUE(Testing::DebugOptions(News::NewsDebug::DATA_TAB, "Select News").empty());
+}
+
+TEST_F(OnlinePagesDevelopmentTest, ShareRowsShareTheTextAndTheScreenAndCountEachShare) {
+  const int width = Engine::Screen::Width(), height = Engine::Screen::Height();
+  Engine::Screen::SetSize(90, 160);
+  QVR::Share().Init();
+  struct Case {
+    const char* press;
+    const char* text;
+    bool image;
+  };
+  const std::vector<Case> cases = {
+      {"Share Text", "Hello World", false},
+      {"Share Image", "", true},
+      {"Share Image & Text", "My Screenshoot", true},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    Testing::DebugPress(Share::ShareDebug::TAB, c.press);
+    ASSERT_EQ(Engine::DeviceBridge::Calls().shares.size(), i + 1) << c.press;
+    const Engine::ShareRecord& share = Engine::DeviceBridge::Calls().shares.back();
+    EXPECT_EQ(share.intent.text, c.text) << c.press;
+    EXPECT_EQ(share.intent.imagePath.has_value(), c.image) << c.press;
+    EXPECT_EQ(Testing::DebugInspect(Share::ShareDebug::TAB, "Share Count"), std::to_string(i + 1)) << c.press;
+  }
+  Engine::Screen::SetSize(width, height);
 }
 
 TEST_F(OnlinePagesDevelopmentTest, NotificationRowsScheduleTheEditedFieldsAndSendTheFilledPushSlots) {
