@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -93,6 +94,9 @@ class PurchaseMainTest : public Testing::PlayedGame {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(player().WaitUntil([dialog] { return dialog->confirmButton->interactable(); }, 5.0));
     EXPECT_EQ(dialog->description->text(), "Pembelian berhasil! Terima kasih.");
+    if (const char* shot = std::getenv("PYREL_PACK_CAPTURE")) {
+      Engine::OffscreenCapture().CaptureToPng(540, 960, std::string(shot) + id + ".png");
+    }
     ASSERT_TRUE(player().Press(dialog->confirmButton->gameObject()));
     seen_.clear();
     TakePopups();
@@ -108,6 +112,9 @@ TEST_F(PurchaseMainTest, EachKindOfPackIsGrantedAsItsRowSaysAndTheChainMovesOn) 
   EXPECT_EQ(dynamic_cast<P::Purchase::PurchaseSpecialUI&>(View("starterpack1")).discountPrice->text(), "IDR 30000");
 
   OpenPurchaseList();
+  if (const char* shot = std::getenv("PYREL_PACK_CAPTURE")) {
+    Engine::OffscreenCapture().CaptureToPng(540, 960, std::string(shot) + "list.png");
+  }
   EXPECT_TRUE(View("starterpack1").gameObject().activeInHierarchy());
   EXPECT_FALSE(View("special1a").gameObject().activeSelf());
   EXPECT_FALSE(View("weekly1").gameObject().activeInHierarchy()) << "limited packs wait for both lines at level 4";
