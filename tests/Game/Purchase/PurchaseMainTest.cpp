@@ -116,6 +116,16 @@ TEST_F(PurchaseMainTest, EachKindOfPackIsGrantedAsItsRowSaysAndTheChainMovesOn) 
     Engine::OffscreenCapture().CaptureToPng(540, 960, std::string(shot) + "list.png");
   }
   EXPECT_TRUE(View("starterpack1").gameObject().activeInHierarchy());
+  {
+    // The section's title heads its views, not hidden behind them.
+    Engine::Transform* special = Shown<P::UI::Popop::UIPopupPurchaseList>()->GetPackageTransform("Special");
+    ASSERT_NE(special, nullptr);
+    Engine::Transform* title = special->parent()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    const float titleBottom = Engine::RectTransform::Of(title->gameObject()).GetWorldCorners()[0].y;
+    const float viewTop = Engine::RectTransform::Of(View("starterpack1").gameObject()).GetWorldCorners()[1].y;
+    EXPECT_GE(titleBottom, viewTop);
+  }
   EXPECT_FALSE(View("special1a").gameObject().activeSelf());
   EXPECT_FALSE(View("weekly1").gameObject().activeInHierarchy()) << "limited packs wait for both lines at level 4";
 
