@@ -37,10 +37,14 @@ void InterfaceArt::Provide() {
     emblems.push_back({InterfaceSprites::Get(InterfaceSprites::RANK_BADGE_PREFIX + std::to_string(key)),
                        RANK_BADGE_ASSET_TYPE, std::to_string(key)});
   }
-  // Reward icons by the rewards' iconId: the boosts, money, and gems by amount (6 to 8).
-  const std::pair<int, const char*> rewardIcons[] = {{1, InterfaceSprites::ICON_INCOME}, {2, InterfaceSprites::ICON_TAP},
-                                                     {5, InterfaceSprites::ICON_COIN},   {6, InterfaceSprites::ICON_GEM},
-                                                     {7, InterfaceSprites::ICON_GEM},    {8, InterfaceSprites::ICON_GEM}};
+  // Reward and shop icons by iconId: the boosts, facility cards (3, gold 4), money, gems by amount
+  // (6 to 8), time skips and wallpapers.
+  const std::pair<int, const char*> rewardIcons[] = {
+      {1, InterfaceSprites::ICON_INCOME},    {2, InterfaceSprites::ICON_TAP},
+      {3, "tab_icon_facility"},              {4, "rarity_gold"},
+      {5, InterfaceSprites::ICON_COIN},      {6, InterfaceSprites::ICON_GEM},
+      {7, InterfaceSprites::ICON_GEM},       {8, InterfaceSprites::ICON_GEM},
+      {9, InterfaceSprites::ICON_TIME_SKIP}, {10, InterfaceSprites::ICON_WALLPAPER}};
   for (const auto& [key, texture] : rewardIcons) {
     emblems.push_back({InterfaceSprites::Get(texture), UI::Popop::Main::UIPopopMainPeriodic::ICON_ASSET_TYPE,
                        std::to_string(key)});

@@ -48,6 +48,8 @@ constexpr Entry kNames[] = {
     {IS::ICON_TAP, {48, 48, 0}},
     {IS::ICON_SETTINGS, {60, 60, 0}},
     {IS::ICON_RANK, {60, 60, 0}},
+    {IS::ICON_TIME_SKIP, {60, 60, 0}},
+    {IS::ICON_WALLPAPER, {60, 60, 0}},
     {"effect_coin", {40, 40, 0}},
     {"boost_income", {96, 40, 0}},
     {"boost_income_both", {96, 40, 0}},

@@ -59,6 +59,8 @@ class InterfaceSprites {
   static constexpr const char* ICON_TAP = "icon_tap";
   static constexpr const char* ICON_SETTINGS = "icon_settings";
   static constexpr const char* ICON_RANK = "icon_rank";
+  static constexpr const char* ICON_TIME_SKIP = "icon_time_skip";
+  static constexpr const char* ICON_WALLPAPER = "icon_wallpaper";
   static constexpr const char* TAB_ICON_PREFIX = "tab_icon_";
   static constexpr const char* RANK_EMBLEM_PREFIX = "rank_emblem_";
   /// The title badge of a rank group, by its badge key.

@@ -219,6 +219,34 @@ ArtImage IncomeArt(int w, int h) {
   return canvas.Take();
 }
 
+// A clock face whose hands have run ahead, with the arrow of time going round it.
+ArtImage TimeSkipArt(int w, int h) {
+  ArtCanvas canvas(w, h);
+  const float s = F(std::min(w, h));
+  const float c = s * 0.5f;
+  canvas.Circle(c, c, s * 0.42f, Palette::Outline);
+  canvas.Circle(c, c, s * 0.36f, Palette::Paper);
+  canvas.Line({c, c}, {c, c - s * 0.26f}, s * 0.07f, Palette::Ink);
+  canvas.Line({c, c}, {c + s * 0.2f, c + s * 0.08f}, s * 0.07f, Palette::Ink);
+  canvas.Circle(c, c, s * 0.05f, Palette::ButtonOrange);
+  canvas.Triangle({s * 0.78f, s * 0.02f}, {s * 0.98f, s * 0.22f}, {s * 0.72f, s * 0.28f}, Palette::ButtonGreen);
+  return canvas.Take();
+}
+
+// A framed picture: a patterned wall in a wooden frame.
+ArtImage WallpaperArt(int w, int h) {
+  ArtCanvas canvas(w, h);
+  const float s = F(std::min(w, h));
+  canvas.RoundRect(s * 0.08f, s * 0.12f, s * 0.84f, s * 0.76f, s * 0.06f, Palette::Outline);
+  canvas.RoundRect(s * 0.12f, s * 0.16f, s * 0.76f, s * 0.68f, s * 0.04f, Palette::Wood);
+  canvas.Rect(s * 0.2f, s * 0.24f, s * 0.6f, s * 0.52f, Palette::WallMint);
+  for (int stripe = 0; stripe < 3; ++stripe) {
+    canvas.Rect(s * (0.26f + 0.18f * F(stripe)), s * 0.24f, s * 0.07f, s * 0.52f, Palette::WallSky);
+  }
+  canvas.Circle(s * 0.66f, s * 0.38f, s * 0.07f, Palette::Coin);
+  return canvas.Take();
+}
+
 // A fingertip pressing, with rings where it lands.
 ArtImage TapArt(int w, int h) {
   ArtCanvas canvas(w, h);
@@ -390,6 +418,8 @@ void InterfaceWidgetArt::Register() {
   Add(IS::ICON_TAP, TapArt);
   Add(IS::ICON_SETTINGS, SettingsArt);
   Add(IS::ICON_RANK, RankArt);
+  Add(IS::ICON_TIME_SKIP, TimeSkipArt);
+  Add(IS::ICON_WALLPAPER, WallpaperArt);
   Add("boost_income", [](int w, int h) { return BoostArt(w, h, false, false); });
   Add("boost_income_both", [](int w, int h) { return BoostArt(w, h, false, true); });
   Add("boost_tap", [](int w, int h) { return BoostArt(w, h, true, false); });

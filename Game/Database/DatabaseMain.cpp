@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -203,12 +204,31 @@ void DatabaseMain::LoadRewards() {
     (reward.rewardType == 0 ? _freePeriodics : _adsPeriodics).push_back(reward);
   }
 
-  shops_.Clear();
-  for (const ShopDB& shop : TableSource::Load<ShopDB>("Shop", TableRules::CheckShops)) shops_.Add(shop.id, shop);
-  purchases_.Clear();
-  for (const PurchaseDB& purchase : TableSource::Load<PurchaseDB>("Purchase", TableRules::CheckPurchases)) {
-    purchases_.Add(purchase.id, purchase);
+  std::vector<ShopDB> shops = TableSource::Load<ShopDB>("Shop", TableRules::CheckShops);
+  std::vector<PurchaseDB> purchases = TableSource::Load<PurchaseDB>("Purchase", TableRules::CheckPurchases);
+  // Overrides may break the rule together with a shipped table: the shop's override goes first
+  // (it dropped the row), then the packs' (they gave boosts the shop cannot carry). Shipped tables
+  // that break it fail the load.
+  const std::pair<const char*, std::function<void()>> overrides[] = {
+      {"Shop", [&shops] { shops = TableSource::LoadShipped<ShopDB>("Shop", TableRules::CheckShops); }},
+      {"Purchase",
+       [&purchases] { purchases = TableSource::LoadShipped<PurchaseDB>("Purchase", TableRules::CheckPurchases); }},
+  };
+  for (const auto& [table, loadShipped] : overrides) {
+    try {
+      TableRules::CheckPackBoosts(shops, purchases);
+      break;
+    } catch (const DatabaseContentException& error) {
+      if (!TableSource::IsOverridden(table)) continue;
+      TableSource::ReportIgnoredOverride(table, error.what());
+      loadShipped();
+    }
   }
+  TableRules::CheckPackBoosts(shops, purchases);
+  shops_.Clear();
+  for (const ShopDB& shop : shops) shops_.Add(shop.id, shop);
+  purchases_.Clear();
+  for (const PurchaseDB& purchase : purchases) purchases_.Add(purchase.id, purchase);
 }
 
 void DatabaseMain::LoadEditorAssets() {

@@ -7,6 +7,9 @@ namespace Halvex::Vadozu::Pyrel::Database {
 
 /// One row of the table "Purchase": a pack sold through the store.
 struct PurchaseDB {
+  /// The shop row a pack's boost runs, is saved and resumes as; it must double income.
+  static constexpr int BOOST_SHOP_ID = 1;
+
   std::string id;
   /// The store product id.
   std::string storeId;

@@ -1,5 +1,6 @@
 #include "Game/Database/TableRules.h"
 
+#include <algorithm>
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
@@ -164,5 +165,30 @@ void TableRules::CheckShops(const std::vector<ShopDB>& rows) {
 }
 
 void TableRules::CheckPurchases(const std::vector<PurchaseDB>& rows) { CheckUnique(rows, "Purchase", &PurchaseDB::id); }
+
+void TableRules::CheckPackBoosts(const std::vector<ShopDB>& shops, const std::vector<PurchaseDB>& purchases) {
+  const auto pack = std::find_if(purchases.begin(), purchases.end(), [](const PurchaseDB& p) { return p.boost > 0; });
+  if (pack == purchases.end()) return;
+  const std::string id = std::to_string(PurchaseDB::BOOST_SHOP_ID);
+  const std::string user = "the boost of pack \"" + pack->id + "\" (row " +
+                           std::to_string(pack - purchases.begin()) + " of \"Purchase\")";
+  const auto row = std::find_if(shops.begin(), shops.end(), [](const ShopDB& s) { return s.id == PurchaseDB::BOOST_SHOP_ID; });
+  if (row == shops.end()) {
+    throw DatabaseContentException::ForRow("Shop", std::nullopt, "id",
+                                           "has no row of id " + id + ", which " + user + " is saved as");
+  }
+  const int index = RowIndex(static_cast<std::size_t>(row - shops.begin()));
+  if (row->effectType != RewardType::IncomeMultiplier) {
+    throw DatabaseContentException::ForRow("Shop", index, "effectType",
+                                           "the row of id " + id + " carries " + user + " and must be of reward type " +
+                                               std::to_string(static_cast<int>(RewardType::IncomeMultiplier)) +
+                                               " (income), is " + std::to_string(static_cast<int>(row->effectType)));
+  }
+  if (row->value != 2) {
+    throw DatabaseContentException::ForRow("Shop", index, "value",
+                                           "the row of id " + id + " carries " + user + ", which doubles income, so its value must be 2, is " +
+                                               std::to_string(row->value));
+  }
+}
 
 }  // namespace Halvex::Vadozu::Pyrel::Database

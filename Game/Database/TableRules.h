@@ -40,6 +40,10 @@ class TableRules {
   static void CheckShops(const std::vector<ShopDB>& rows);
   /// Unique ids.
   static void CheckPurchases(const std::vector<PurchaseDB>& rows);
+  /// When a pack grants a boost, the shop holds row PurchaseDB::BOOST_SHOP_ID as a doubling of
+  /// income: the boost is saved under that row and resumed from it, so without it a paid boost
+  /// would be dropped at the next launch, and with another effect it would come back as that.
+  static void CheckPackBoosts(const std::vector<ShopDB>& shops, const std::vector<PurchaseDB>& purchases);
 };
 
 }  // namespace Halvex::Vadozu::Pyrel::Database

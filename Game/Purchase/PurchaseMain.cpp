@@ -307,7 +307,7 @@ void PurchaseMain::Grant(const PurchaseDB& pack) {
   }
   if (pack.boost > 0) {
     Database::ShopDB boost;
-    boost.id = 1;
+    boost.id = PurchaseDB::BOOST_SHOP_ID;
     boost.displayedText = "{" + std::to_string(pack.boost) + "}Hari";
     boost.iconId = 1;
     boost.effectType = Database::RewardType::IncomeMultiplier;

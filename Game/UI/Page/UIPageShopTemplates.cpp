@@ -28,9 +28,12 @@ void BuildBlock(Engine::GameObject& root) {
   Engine::RectTransform::Of(root).SetSizeDelta({T::LIST_WIDTH, UIPageShopMain::BLOCK_HEADER});
   TopAnchored(root);
   auto& block = root.AddComponent<UIPageShopCategories>();
-  Engine::Text& title = W::TextWidget("Title", root, {0, -UIPageShopMain::BLOCK_HEADER / 2},
-                                      {T::LIST_WIDTH, UIPageShopMain::BLOCK_HEADER}, 44);
-  title.SetColor(Art::Palette::Paper);
+  Engine::Text& title = W::TextWidget("Title", root, {0, 0}, {T::LIST_WIDTH, UIPageShopMain::BLOCK_HEADER}, 44);
+  // Held at the block's top: the block grows downward with its cards.
+  TopAnchored(title.gameObject());
+  Engine::RectTransform::Of(title.gameObject()).SetAnchoredPosition({0, 0});
+  // Ink: the blocks stand on the page's light plate.
+  title.SetColor(Art::Palette::Ink);
   auto& label = title.gameObject().AddComponent<Framework::Localization::LocalizationObject>();
   label.TargetText = &title;
   label.StringType = "Shop_Category";
@@ -75,17 +78,18 @@ void UIPageShopTemplates::BuildPage(Engine::GameObject& page) {
   Engine::GameObject& header = W::Widget("Gems", page, {0, -60}, {T::LIST_WIDTH, 100});
   TopAnchored(header);
   D::Sliced(header.AddComponent<Engine::Image>(), Sprites::PANEL_DARK).SetRaycastTarget(false);
-  D::Picture("Gem", header, {-440, -50}, {70, 70}, Sprites::ICON_GEM);
-  Engine::Text& value = W::TextWidget("Gem Value", header, {-220, -50}, {340, 90}, 44);
+  D::Picture("Gem", header, {-440, 0}, {70, 70}, Sprites::ICON_GEM);
+  Engine::Text& value = W::TextWidget("Gem Value", header, {-220, 0}, {340, 90}, 44);
   value.SetAlignment(Engine::RectAlignment::MiddleLeft);
   value.SetColor(Art::Palette::Paper);
   Engine::Button& buy =
-      D::LabelledButton("Gem Button", header, {340, -50}, {300, 84}, Sprites::BUTTON_GREEN, "Beli Permata");
+      D::LabelledButton("Gem Button", header, {340, 0}, {300, 84}, Sprites::BUTTON_GREEN, "Beli Permata");
   // The label's default size runs past the button.
   buy.gameObject().transform().Find("Label")->gameObject().GetComponent<Engine::Text>()->SetFontSize(38);
 
+  // The list starts below the header's mission buttons, which hang over the maximised panel.
   Engine::GameObject& view = W::Widget("Scroll View", page, {}, {0, 0});
-  Engine::RectTransform::Of(view).Place({0, 0}, {1, 1}, {0, 0}, {0, -180});
+  Engine::RectTransform::Of(view).Place({0, 0}, {1, 1}, {0, 0}, {0, -T::LIST_TOP});
   view.AddComponent<Engine::Image>().SetColor(Engine::Color::Clear());
   view.AddComponent<Engine::RectMask>();
   auto& scroll = view.AddComponent<Engine::ScrollRect>();

@@ -14,6 +14,9 @@ class UIPageShopTemplates {
   static constexpr float CARD_WIDTH = 320.0f;
   static constexpr float CARD_HEIGHT = 380.0f;
   static constexpr float LIST_WIDTH = 1020.0f;
+  /// Where the scrolling list starts below the page's top: under the gem bar and the header's
+  /// mission buttons.
+  static constexpr float LIST_TOP = 310.0f;
 
   /// Registers the block and card templates (again replaces them).
   static void RegisterAll();

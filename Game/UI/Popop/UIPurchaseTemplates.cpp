@@ -73,7 +73,12 @@ void Section(Engine::GameObject& content, UIPopupPurchaseList& list, const std::
   Engine::RectTransform& sectionRect = Engine::RectTransform::Of(section);
   sectionRect.SetAnchors({0.5f, 1}, {0.5f, 1});
   sectionRect.SetPivot({0.5f, 1});
-  D::Ink("Title", section, {0, -T::SECTION_HEADER / 2}, {T::LIST_WIDTH, T::SECTION_HEADER}, 44, title);
+  // Held at the section's top: the section grows downward with its views.
+  Engine::Text& heading = D::Ink("Title", section, {0, 0}, {T::LIST_WIDTH, T::SECTION_HEADER}, 44, title);
+  Engine::RectTransform& headingRect = Engine::RectTransform::Of(heading.gameObject());
+  headingRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+  headingRect.SetPivot({0.5f, 1});
+  headingRect.SetAnchoredPosition({0, 0});
   Engine::GameObject& holder = W::Widget(package + "Content", section, {0, -T::SECTION_HEADER}, {T::LIST_WIDTH, 0});
   Engine::RectTransform& holderRect = Engine::RectTransform::Of(holder);
   holderRect.SetAnchors({0.5f, 1}, {0.5f, 1});

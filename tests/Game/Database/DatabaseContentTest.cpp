@@ -26,8 +26,16 @@ std::string Shop(int id) {
          R"(,"displayedText":"","iconId":0,"rewardType":0,"effectType":0,"value":1,"duration":0,"itemType":0,"price":1})";
 }
 
-std::string Purchase(const std::string& id) {
-  return R"({"id":")" + id + R"(","storeId":"s","spawnType":0,"gem":1,"facility":0,"boost":0,"spawnTime":"","spawnDuration":0})";
+std::string Purchase(const std::string& id, int boost = 0) {
+  return R"({"id":")" + id + R"(","storeId":"s","spawnType":0,"gem":1,"facility":0,"boost":)" + std::to_string(boost) +
+         R"(,"spawnTime":"","spawnDuration":0})";
+}
+
+// A timed shop row: effect type 2 is income, 3 tap speed.
+std::string Boost(int id, int effectType, double value) {
+  return R"({"id":)" + std::to_string(id) + R"(,"displayedText":"","iconId":1,"rewardType":0,"effectType":)" +
+         std::to_string(effectType) + R"(,"value":)" + std::to_string(value) +
+         R"(,"duration":3600,"itemType":0,"price":30})";
 }
 
 std::string Rarities(int count) {
@@ -109,6 +117,10 @@ std::vector<BadContent> BadContents() {
       {"HandWithTwoNumbers", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"x({"phase":7,"value":"(10,20)"})x")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
       {"CustomSpotlightOutOfRange", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":9,"value":"2"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
       {"HeightNotANumber", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":10,"value":"top"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents[1].value"},
+      // The base starter pack grants a day of boost, which runs and is saved as shop row 1.
+      {"PackBoostWithoutItsShopRow", {{"Shop", Rows({Boost(2, 2, 2)})}}, {}, "Shop", std::nullopt, "id"},
+      {"PackBoostRowOfTapSpeed", {{"Shop", Rows({Boost(2, 2, 2), Boost(1, 3, 2)})}}, {}, "Shop", 1, "effectType"},
+      {"PackBoostRowTriplingIncome", {{"Shop", Rows({Boost(1, 2, 3)})}}, {}, "Shop", 0, "value"},
       {"LessonEndsPaused", {}, {{"Data/Tutorial Event/0.First.json", Steps(R"({"phase":4,"value":"True"})")}}, "Data/Tutorial Event/0.First", std::nullopt, "contents"},
   };
 }
@@ -196,7 +208,7 @@ TEST_F(DatabaseContentTest, ABadOverrideIsIgnoredWithTheErrorLoggedAndTheShipped
     EXPECT_FLOAT_EQ(database_.rooms()[0].cycleDuration, 2.5f);
     EXPECT_EQ(database_.tenantRarities().size(), 3u);
     EXPECT_TRUE(database_.facilities().Contains("f1"));
-    EXPECT_EQ(database_.shops().size(), 2u);
+    EXPECT_EQ(database_.shops().size(), 3u);
   }
 }
 
@@ -231,6 +243,55 @@ TEST_F(DatabaseContentTest, AnOverrideThatAnotherShippedTableCannotFollowIsIgnor
     EXPECT_EQ(database_.tenantRarities()[2].maxLevel, 10);
     ASSERT_EQ(database_.facilityRarities().size(), 3u);
     EXPECT_EQ(database_.facilityRarities()[0].maxLevel, 5);
+  }
+}
+
+// A pack's boost is saved as shop row 1 and resumed from it at the next launch; tables that
+// cannot carry it would drop a paid boost then, or bring it back as another effect.
+TEST_F(DatabaseContentTest, OverridesThatLeavePackBoostsWithoutTheirShopRowAreIgnored) {
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> shipped;    // changes to the base tables
+    std::map<std::string, std::string> overrides;  // the data folder's tables
+    std::vector<std::string> ignored;
+    std::vector<int> shopIds;
+    std::vector<std::string> packIds;
+  };
+  const std::map<std::string, std::string> noBoostShipped = {{"Shop", Rows({Boost(2, 2, 2)})},
+                                                             {"Purchase", Rows({Purchase("p")})}};
+  const std::vector<Case> cases = {
+      {"ShopWithoutTheRow", {}, {{"Shop", Rows({Boost(2, 2, 2)})}}, {"Shop"}, {10, 4, 1}, {"starterpack1", "weekly"}},
+      {"ShopRowTurnedToTapSpeed", {}, {{"Shop", Rows({Boost(1, 3, 2)})}}, {"Shop"}, {10, 4, 1}, {"starterpack1", "weekly"}},
+      {"PacksWithBoostsOverAShopWithoutTheRow", noBoostShipped, {{"Purchase", Rows({Purchase("q", 2)})}}, {"Purchase"}, {2}, {"p"}},
+      // The shop's override goes first; the packs' then stand on the shipped shop.
+      {"BothWhereTheShippedShopHasTheRow", {}, {{"Shop", Rows({Boost(2, 2, 2)})}, {"Purchase", Rows({Purchase("q", 2)})}}, {"Shop"}, {10, 4, 1}, {"q"}},
+      {"BothWhereNoShippedShopHasTheRow", noBoostShipped, {{"Shop", Rows({Boost(5, 2, 2)})}, {"Purchase", Rows({Purchase("q", 2)})}}, {"Shop", "Purchase"}, {2}, {"p"}},
+      {"NoPackWithABoostNeedsNoRow", {}, {{"Shop", Rows({Boost(5, 2, 2)})}, {"Purchase", Rows({Purchase("q")})}}, {}, {5}, {"q"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShipWith(c.shipped);
+    std::filesystem::remove_all(dataFolder_.File("Database"));
+    for (const auto& [table, text] : c.overrides) Override(table, text);
+    log_.Clear();
+
+    ASSERT_NO_THROW(database_.LoadDatabase());
+
+    std::vector<std::string> ignored;
+    for (const Testing::LogEntry& entry : log_.OfType(Engine::LogType::Error)) {
+      if (entry.message.find("ignored") == std::string::npos) continue;
+      EXPECT_THAT(entry.message, HasSubstr("row of id 1")) << entry.message;
+      for (const char* table : {"Shop", "Purchase"}) {
+        if (entry.message.find("\"" + std::string(table) + "\" is ignored") != std::string::npos) ignored.push_back(table);
+      }
+    }
+    EXPECT_EQ(ignored, c.ignored);
+    std::vector<int> shopIds;
+    for (const auto& [id, shop] : database_.shops()) shopIds.push_back(id);
+    EXPECT_EQ(shopIds, c.shopIds);
+    std::vector<std::string> packIds;
+    for (const auto& [id, pack] : database_.purchases()) packIds.push_back(id);
+    EXPECT_EQ(packIds, c.packIds);
   }
 }
 

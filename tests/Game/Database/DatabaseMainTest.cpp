@@ -77,7 +77,7 @@ TEST_F(DatabaseMainTest, LoadsEveryTableWithItsFieldsInTableOrder) {
   // A shop row reads the reward fields first, then its own.
   std::vector<int> shopIds;
   for (const auto& [id, shop] : database_.shops()) shopIds.push_back(id);
-  EXPECT_EQ(shopIds, (std::vector<int>{10, 4}));
+  EXPECT_EQ(shopIds, (std::vector<int>{10, 4, 1}));
   const ShopDB& boost = database_.shops().At(10);
   EXPECT_EQ(boost.effectType, RewardType::TapSpeedMultiplier);
   EXPECT_EQ(boost.itemType, ShopItemType::OneTimePurchase);
@@ -230,12 +230,14 @@ TEST_F(DatabaseMainTest, TablesThatBreakTheRulesFailTheLoad) {
 }
 
 TEST_F(DatabaseMainTest, AnEmptyTableTextLoadsAsNoRows) {
-  ShipWith({{"Wallpaper", ""}, {"PeriodicReward", ""}, {"Shop", ""}});
+  // The packs go too: a pack's boost needs its shop row.
+  ShipWith({{"Wallpaper", ""}, {"PeriodicReward", ""}, {"Shop", ""}, {"Purchase", ""}});
   database_.LoadDatabase();
   EXPECT_TRUE(database_.wallpaper().empty());
   EXPECT_TRUE(database_.periodics().empty());
   EXPECT_TRUE(database_.freePeriodics().empty());
   EXPECT_TRUE(database_.shops().empty());
+  EXPECT_TRUE(database_.purchases().empty());
   EXPECT_EQ(database_.staffs().size(), 2u);
 }
 
@@ -249,7 +251,7 @@ TEST_F(DatabaseMainTest, AReloadReplacesTheEarlierTables) {
   EXPECT_EQ(database_.indexedTenants().counters, (std::vector<int>{0, 1, 0}));
   EXPECT_TRUE(database_.freePeriodics().empty());
   EXPECT_EQ(database_.adsPeriodics().size(), 1u);
-  EXPECT_EQ(database_.shops().size(), 2u);
+  EXPECT_EQ(database_.shops().size(), 3u);
 }
 
 }  // namespace

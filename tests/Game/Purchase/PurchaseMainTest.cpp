@@ -5,17 +5,23 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Device/DeviceBridge.h"
 #include "Engine/Storage/PlayerPrefs.h"
+#include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/Database/DatabaseManager.h"
 #include "Framework/Package/Time/TimeUtil.h"
 #include "Engine/UI/UIDriver.h"
 #include "Game/Purchase/PurchaseDialog.h"
 #include "Game/Purchase/PurchaseMain.h"
 #include "Game/Purchase/PurchaseSpecialUI.h"
+#include "Game/Reward/RewardMain.h"
 #include "Game/UI/Page/UIPageMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
 #include "Game/UI/Popop/UIPopupPurchaseList.h"
@@ -26,6 +32,7 @@ namespace {
 
 namespace P = Halvex::Vadozu::Pyrel;
 using Sdk::Store::StoreSimulator;
+using Json = nlohmann::json;
 
 class PurchaseMainTest : public Testing::PlayedGame {
  protected:
@@ -87,6 +94,9 @@ class PurchaseMainTest : public Testing::PlayedGame {
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(player().WaitUntil([dialog] { return dialog->confirmButton->interactable(); }, 5.0));
     EXPECT_EQ(dialog->description->text(), "Pembelian berhasil! Terima kasih.");
+    if (const char* shot = std::getenv("PYREL_PACK_CAPTURE")) {
+      Engine::OffscreenCapture().CaptureToPng(540, 960, std::string(shot) + id + ".png");
+    }
     ASSERT_TRUE(player().Press(dialog->confirmButton->gameObject()));
     seen_.clear();
     TakePopups();
@@ -102,7 +112,20 @@ TEST_F(PurchaseMainTest, EachKindOfPackIsGrantedAsItsRowSaysAndTheChainMovesOn) 
   EXPECT_EQ(dynamic_cast<P::Purchase::PurchaseSpecialUI&>(View("starterpack1")).discountPrice->text(), "IDR 30000");
 
   OpenPurchaseList();
+  if (const char* shot = std::getenv("PYREL_PACK_CAPTURE")) {
+    Engine::OffscreenCapture().CaptureToPng(540, 960, std::string(shot) + "list.png");
+  }
   EXPECT_TRUE(View("starterpack1").gameObject().activeInHierarchy());
+  {
+    // The section's title heads its views, not hidden behind them.
+    Engine::Transform* special = Shown<P::UI::Popop::UIPopupPurchaseList>()->GetPackageTransform("Special");
+    ASSERT_NE(special, nullptr);
+    Engine::Transform* title = special->parent()->Find("Title");
+    ASSERT_NE(title, nullptr);
+    const float titleBottom = Engine::RectTransform::Of(title->gameObject()).GetWorldCorners()[0].y;
+    const float viewTop = Engine::RectTransform::Of(View("starterpack1").gameObject()).GetWorldCorners()[1].y;
+    EXPECT_GE(titleBottom, viewTop);
+  }
   EXPECT_FALSE(View("special1a").gameObject().activeSelf());
   EXPECT_FALSE(View("weekly1").gameObject().activeInHierarchy()) << "limited packs wait for both lines at level 4";
 
@@ -143,6 +166,107 @@ TEST_F(PurchaseMainTest, EachKindOfPackIsGrantedAsItsRowSaysAndTheChainMovesOn) 
             (std::vector<std::string>{"com.halvex.pyrel.gem1", "com.halvex.pyrel.starterpack1",
                                       "com.halvex.pyrel.special1b"}));
   EXPECT_TRUE(StoreSimulator::PendingPurchases().empty());
+}
+
+// A player who has bought the special packs up to level 4 of both lines (the save says so), on
+// the stepped clock's days: 2026-01-01 is a Thursday. monthly1 runs from the 28th for 5 days,
+// weekly1 from Friday for 3 days, weekly2 from Tuesday for 2 days.
+TEST_F(PurchaseMainTest, ALimitedPackIsOnSaleInItsWindowGrantsItsRowAndStaysAwayForTheRestOfTheWindow) {
+  constexpr std::int64_t kDay = 86'400'000;
+  auto shown = [](const std::string& id) { return View(id).gameObject().activeInHierarchy(); };
+  auto relaunchDaysLater = [this](int days) {
+    ASSERT_TRUE(RelaunchAfter([this, days] {
+      clock_.ShiftUtc(days * kDay);
+      Json doc = Json::parse(Engine::PlayerPrefs::GetString("_UserData_"));
+      doc["purchase"]["specialLevelA"] = 4;
+      doc["purchase"]["specialLevelB"] = 4;
+      Engine::PlayerPrefs::SetString("_UserData_", doc.dump());
+    }));
+    TakePopups();
+    ASSERT_TRUE(player().WaitUntil([] { return PQ::Purchase()->managers.at("gem1")->button->interactable(); }, 10.0));
+  };
+  ASSERT_TRUE(LaunchOwningAFacility());
+  player().Wait(6.0);  // saved once
+  relaunchDaysLater(0);
+  const std::size_t confirmedBefore = StoreSimulator::ConfirmedPurchases().size();
+
+  // Thursday the 1st: inside monthly1's window (28th to 1st), outside both weekly ones.
+  OpenPurchaseList();
+  EXPECT_TRUE(shown("monthly1"));
+  EXPECT_FALSE(shown("weekly1"));
+  EXPECT_FALSE(shown("weekly2"));
+  EXPECT_FALSE(Shown<P::UI::Popop::UIPopupPurchaseList>()->GetPackageTransform("Weekly")->parent()->gameObject().activeSelf())
+      << "a section with nothing on sale hides";
+  EXPECT_TRUE(shown("special4a")) << "the chain goes on beside the limited packs";
+  auto& monthly = dynamic_cast<P::Purchase::PurchaseSpecialUI&>(View("monthly1"));
+  EXPECT_EQ(monthly.timer->text(), "23 jam 59 menit") << "the window ends at midnight";
+
+  struct Grant {
+    const char* pack;
+    double gems;
+    int shards;
+    float boostSeconds;
+  };
+  auto buyAndCheck = [this](const Grant& g) {
+    SCOPED_TRACE(g.pack);
+    const double gems = UserDataManager::data.gem;
+    const double money = UserDataManager::data.money;
+    const std::size_t tenants = UserDataManager::data.tenants.size();
+    const int shards = FacilityShards();
+    const auto boost = UserDataManager::data.effects.find(1);
+    const float running = boost != UserDataManager::data.effects.end() ? boost->second : 0.0f;
+    Buy(g.pack);
+    EXPECT_EQ(UserDataManager::data.gem, gems + g.gems);
+    EXPECT_EQ(FacilityShards(), shards + g.shards);
+    ASSERT_TRUE(UserDataManager::data.effects.contains(1));
+    EXPECT_NEAR(UserDataManager::data.effects.at(1), running + g.boostSeconds, 10.0f);
+    EXPECT_EQ(UserDataManager::data.money, money) << "packs pay no money";
+    EXPECT_EQ(UserDataManager::data.tenants.size(), tenants) << "nor tenants";
+    EXPECT_EQ(seen_, (std::vector<std::string>{"Periodic", "New Packs", "Periodic"}));
+  };
+  // monthly1: 1500 gems, 25 facility cards, 3 days of doubled income.
+  buyAndCheck({"monthly1", 1500, 25, 3 * 86400.0f});
+  EXPECT_FALSE(View("monthly1").gameObject().activeSelf());
+  EXPECT_EQ(UserDataManager::data.purchase.specialLevelA, 4) << "a limited pack moves no chain";
+
+  // Friday the 2nd: monthly1's window is over; weekly1's (Friday to Sunday) has begun.
+  relaunchDaysLater(1);
+  OpenPurchaseList();
+  EXPECT_FALSE(shown("monthly1"));
+  EXPECT_TRUE(shown("weekly1"));
+  EXPECT_EQ(dynamic_cast<P::Purchase::PurchaseSpecialUI&>(View("weekly1")).timer->text(), "2 hari 23 jam");
+  // weekly1: 400 gems, 10 facility cards, 1 day.
+  buyAndCheck({"weekly1", 400, 10, 86400.0f});
+  EXPECT_FALSE(View("weekly1").gameObject().activeSelf());
+
+  // Saturday, same window: still bought. Next Friday: on sale again.
+  relaunchDaysLater(1);
+  OpenPurchaseList();
+  EXPECT_FALSE(shown("weekly1"));
+  relaunchDaysLater(6);
+  OpenPurchaseList();
+  EXPECT_TRUE(shown("weekly1"));
+  const std::vector<std::string>& confirmed = StoreSimulator::ConfirmedPurchases();
+  EXPECT_EQ(std::vector<std::string>(confirmed.begin() + static_cast<std::ptrdiff_t>(confirmedBefore), confirmed.end()),
+            (std::vector<std::string>{"com.halvex.pyrel.monthly1", "com.halvex.pyrel.weekly1"}));
+}
+
+// A pack's boost is saved as shop row 1. A downloaded shop table without that row would drop the
+// paid boost at the next launch; the table is refused instead and the shipped one serves.
+TEST_F(PurchaseMainTest, APaidBoostOutlivesARelaunchOverAShopTableThatLacksItsRow) {
+  Halvex::Framework::Core::QVR::Database().Save(
+      "Shop", R"([{"id":2,"displayedText":"Pendapatan {x{value}}\n4 Jam","iconId":1,"rewardType":0,"effectType":2,"value":2,"duration":14400,"itemType":0,"price":100}])");
+  ASSERT_TRUE(LaunchOwningAFacility());
+  EXPECT_TRUE(log_.Contains("table \"Shop\" is ignored"));
+  ASSERT_TRUE(player().WaitUntil([] { return PQ::Purchase()->managers.at("gem1")->button->interactable(); }, 10.0));
+  OpenPurchaseList();
+  Buy("starterpack1");
+  ASSERT_TRUE(UserDataManager::data.effects.contains(1));
+
+  ASSERT_TRUE(Relaunch());
+  ASSERT_TRUE(UserDataManager::data.effects.contains(1)) << "the paid day of doubled income is still there";
+  EXPECT_NEAR(UserDataManager::data.effects.at(1), 86400.0f, 60.0f);
+  EXPECT_FLOAT_EQ(PQ::Rewards()->bonusEffect.income, 2.0f);
 }
 
 TEST_F(PurchaseMainTest, ACancelledOrFailedPurchaseGrantsNothingAndTheDialogLetsThePlayerOut) {

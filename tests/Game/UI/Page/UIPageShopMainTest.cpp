@@ -1,12 +1,15 @@
 // The gem shop page in the launched game: its blocks, and where a card's tap leads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "Game/UI/Page/UIPageMain.h"
 #include "Game/UI/Page/UIPageShopMain.h"
+#include "Engine/Core/Rect.h"
+#include "Engine/UI/Image.h"
 #include "tests/Game/Scenes/PlayedGame.h"
 
 namespace {
@@ -43,6 +46,89 @@ TEST_F(UIPageShopMainTest, TimeSkipsComeFirstAndFacilityAndTapItemsWaitOrNeverSh
   TakePopups();
   EXPECT_TRUE(Page().shopCategories.at(RewardType::FacilityPack)->gameObject().activeSelf());
   EXPECT_TRUE(Page().managers.at(6)->gameObject().activeSelf());
+}
+
+// The screen rectangle of a widget (pixels from the bottom left).
+Engine::Rect ScreenBounds(Engine::GameObject& object) {
+  const Engine::RectTransform& rect = Engine::RectTransform::Of(object);
+  const Engine::Rect local = rect.rect();
+  Engine::Vector2 low{}, high{};
+  rect.LocalPointToScreen({local.xMin(), local.yMin()}, low);
+  rect.LocalPointToScreen({local.xMax(), local.yMax()}, high);
+  return Engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
+}
+
+// ScreenBounds of `object` and its shown descendants together (a button's label may hang below it).
+Engine::Rect DrawnBounds(Engine::GameObject& object) {
+  Engine::Rect all = ScreenBounds(object);
+  Engine::Transform& transform = object.transform();
+  for (std::size_t i = 0; i < transform.childCount(); ++i) {
+    Engine::GameObject& child = transform.GetChild(i).gameObject();
+    if (!child.activeInHierarchy()) continue;
+    const Engine::Rect part = DrawnBounds(child);
+    all = Engine::Rect::MinMaxRect(std::min(all.xMin(), part.xMin()), std::min(all.yMin(), part.yMin()),
+                                   std::max(all.xMax(), part.xMax()), std::max(all.yMax(), part.yMax()));
+  }
+  return all;
+}
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b) {
+  return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST_F(UIPageShopMainTest, BlocksAreTitledCardsHaveTheirIconsAndNothingOfTheHeaderLiesOverThem) {
+  ASSERT_TRUE(Launch());
+  OpenShop();
+  struct Block {
+    RewardType type;
+    const char* title;
+  };
+  for (const Block& b : std::vector<Block>{{RewardType::TimeSkip, "Lompat Waktu"},
+                                           {RewardType::IncomeMultiplier, "Pengganda Pendapatan"},
+                                           {RewardType::Wallpaper, "Wallpaper"}}) {
+    const auto* label = Page().shopCategories.at(b.type)->ContentCategoryLabel.Get();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->TargetText->text(), b.title);
+    // Over the block's cards, not behind them.
+    const Engine::Rect title = ScreenBounds(label->gameObject());
+    const Engine::Rect cards = ScreenBounds(Page().shopCategories.at(b.type)->ContentParent->gameObject());
+    EXPECT_GE(title.yMin(), cards.yMax()) << b.title;
+  }
+  // Time skip, income boost, wallpaper.
+  for (int id : {7, 1, 20}) {
+    const auto* icon = Page().managers.at(id)->icon->GetImage();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_NE(icon->sprite(), nullptr) << "card " << id << " has no icon";
+  }
+  EXPECT_EQ(Page().managers.at(20)->displayName->visibleText(), "Wallpaper\nEksklusif") << "two lines fit the card";
+
+  // The header's mission buttons stay over the page; the cards start below them.
+  std::vector<Engine::Rect> header;
+  Engine::Transform& missions = Header().missionProgress->transform();
+  for (std::size_t i = 0; i < missions.childCount(); ++i) {
+    if (missions.GetChild(i).gameObject().activeInHierarchy()) header.push_back(DrawnBounds(missions.GetChild(i).gameObject()));
+  }
+  ASSERT_FALSE(header.empty());
+  header.push_back(ScreenBounds(Header().gameObject()));
+  for (const auto& [id, card] : Page().managers) {
+    if (!card->gameObject().activeInHierarchy()) continue;
+    for (const Engine::Rect& widget : header) {
+      const Engine::Rect bounds = ScreenBounds(card->gameObject());
+      EXPECT_FALSE(Overlap(bounds, widget)) << "card " << id << " at y " << bounds.yMax() << " under a header widget from y " << widget.yMin();
+    }
+  }
+
+  // Pictures of the page scrolled through its blocks, for a look by eye.
+  if (const char* shot = std::getenv("PYREL_SHOP_SCROLL_CAPTURE")) {
+    Engine::GameObject& view = Page().content->transform().parent()->gameObject();
+    const std::optional<Engine::Vector2> centre = Engine::UIDriver::ScreenCenter(view);
+    ASSERT_TRUE(centre.has_value());
+    for (int step = 0; step < 4; ++step) {
+      Engine::OffscreenCapture().CaptureToPng(540, 960, std::string(shot) + std::to_string(step) + ".png");
+      player().Swipe(*centre, {centre->x, centre->y + 700}, 10);
+      player().Wait(1.0);
+    }
+  }
 }
 
 TEST_F(UIPageShopMainTest, ACardOpensTheConfirmationWhenTheGemsSufficeAndTheGemDialogWhenOneIsShort) {
