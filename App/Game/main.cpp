@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "App/Common/CommandLine.h"
 #include "Engine/Backend/Headless/HeadlessBackend.h"
-#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Backend/SDL/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
@@ -56,13 +56,11 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      const long long value = std::strtoll(argv[++i], &end, 10);
-      if (end == argv[i] || *end != '\0' || value <= 0) {
+      options.frames = App::PositiveWholeNumber(argv[++i]);
+      if (!options.frames) {
         std::cerr << "pyrel: --frames needs a positive whole number\n";
         return std::nullopt;
       }
-      options.frames = value;
     } else if (arg == "--frame-step" && i + 1 < argc) {
       options.frameStep = PositiveNumber(argv[++i]);
       if (!options.frameStep) {
@@ -83,12 +81,6 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-bool HasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 // Whoever drives the window learns from this line when the game first takes input.
 Engine::Routine ReportInteractive(const Engine::Runtime& runtime, std::chrono::steady_clock::time_point started) {
   co_await Engine::WaitUntil([] { return Halvex::Vadozu::Pyrel::Scenes::GameScenes::IsInteractive(); });
@@ -97,7 +89,7 @@ Engine::Routine ReportInteractive(const Engine::Runtime& runtime, std::chrono::s
 }
 
 int RunWindowed(const Options& options) {
-  if (!HasDisplay()) {
+  if (!App::HasDisplay()) {
     std::cerr << "pyrel: no display to open a window on; run it with --headless instead\n";
     return 1;
   }
@@ -154,11 +146,7 @@ int RunHeadless(const Options& options) {
               << " ms" << std::endl;
   }
   bool captured = true;
-  if (!options.capture.empty()) {
-    Engine::OffscreenCapture capture;
-    captured = capture.CaptureToPng(kPhoneWidth / 2, kPhoneHeight / 2, options.capture);
-    if (captured) std::cout << "captured " << options.capture << std::endl;
-  }
+  if (!options.capture.empty()) captured = App::CaptureLastFrame(options.capture, kPhoneWidth / 2, kPhoneHeight / 2);
   // A launch that ended itself with a code (its data cannot be opened) reports that code.
   const int exitCode = Engine::Application::ExitCode();
   runtime.Shutdown();

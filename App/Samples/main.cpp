@@ -3,15 +3,14 @@
 // number of frames, optionally ending with a capture of the last frame into a PNG.
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
+#include "App/Common/CommandLine.h"
 #include "Engine/Backend/Headless/HeadlessBackend.h"
-#include "Engine/Backend/SDL/OffscreenCapture.h"
 #include "Engine/Backend/SDL/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -43,13 +42,11 @@ std::optional<Options> Parse(int argc, char** argv) {
     if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames" && i + 1 < argc) {
-      char* end = nullptr;
-      const long long value = std::strtoll(argv[++i], &end, 10);
-      if (end == argv[i] || *end != '\0' || value <= 0) {
+      options.frames = App::PositiveWholeNumber(argv[++i]);
+      if (!options.frames) {
         std::cerr << "pyrel_samples: --frames needs a positive whole number\n";
         return std::nullopt;
       }
-      options.frames = value;
     } else if (arg == "--capture" && i + 1 < argc) {
       options.capture = argv[++i];
     } else {
@@ -61,14 +58,8 @@ std::optional<Options> Parse(int argc, char** argv) {
   return options;
 }
 
-bool HasDisplay() {
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
-}
-
 int RunWindowed(const Options& options) {
-  if (!HasDisplay()) {
+  if (!App::HasDisplay()) {
     std::cerr << "pyrel_samples: no display to open a window on; run it with --headless instead\n";
     return 1;
   }
@@ -104,11 +95,7 @@ int RunHeadless(const Options& options) {
     ++frames;
   }
   bool captured = true;
-  if (!options.capture.empty()) {
-    Engine::OffscreenCapture capture;
-    captured = capture.CaptureToPng(kPhoneWidth / 2, kPhoneHeight / 2, options.capture);
-    if (captured) std::cout << "captured " << options.capture << std::endl;
-  }
+  if (!options.capture.empty()) captured = App::CaptureLastFrame(options.capture, kPhoneWidth / 2, kPhoneHeight / 2);
   const int exitCode = Engine::Application::ExitCode();
   runtime.Shutdown();
   backend.Shutdown(runtime);
