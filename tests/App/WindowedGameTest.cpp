@@ -259,6 +259,8 @@ TEST_F(WindowedGameTest, ANewPlayerPlaysTheFirstLessonWithARealPointerAndItsClic
   const std::string gameLog = work_.File("game.log");
   ChildProcess game;
   ASSERT_TRUE(StartGame(game, dataDir, gameLog));
+  // The virtual display has no graphics card to draw with.
+  EXPECT_NE(game.output().find("software renderer into its own pixels"), std::string::npos) << game.output();
   const std::string window = FindWindow(game, *xEnv);
   ASSERT_FALSE(window.empty());
 

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "Engine/Backend/SDL/SdlAudioDevice.h"
+#include "Engine/Backend/SDL/SdlGpuProbe.h"
 #include "Engine/Backend/SDL/SdlSceneDrawer.h"
+#include "Engine/Backend/SDL/SdlWindowSurface.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
@@ -55,19 +57,25 @@ void SdlBackend::Init(Runtime& /*runtime*/) {
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) throw std::runtime_error(std::string("The window could not be opened: ") + SDL_GetError());
-  Uint32 flags = SDL_RENDERER_ACCELERATED;
-  if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-  renderer_ = SDL_CreateRenderer(window_, -1, flags);
-  if (renderer_ == nullptr) {
-    // No accelerated renderer here (a virtual display, a dummy driver): draw in software.
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!OpenGlDrawsOnProcessor(window_)) {
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
   }
-  if (renderer_ == nullptr) throw std::runtime_error(std::string("No renderer for the window: ") + SDL_GetError());
+  if (renderer_ == nullptr) {
+    // No graphics card to draw with (a virtual display, a dummy driver): the window's own pixels,
+    // drawn in software where they changed.
+    surface_ = std::make_unique<SdlWindowSurface>();
+    if (!surface_->Open(window_)) {
+      throw std::runtime_error(std::string("No renderer for the window: ") + SDL_GetError());
+    }
+    renderer_ = surface_->renderer();
+  }
   SDL_RendererInfo info{};
   const bool described = SDL_GetRendererInfo(renderer_, &info) == 0;
   vsyncActive_ = options_.vsync && described && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   Log::Info(std::string("The window is drawn by SDL's ") + (described && info.name != nullptr ? info.name : "unknown") +
-            " renderer");
+            " renderer" + (surface_ ? " into its own pixels" : ""));
   SyncScreenSize();
   // Keyboard text reaches the focused text field as SDL_TEXTINPUT events.
   SDL_StartTextInput();
@@ -140,6 +148,7 @@ void SdlBackend::Handle(const SDL_Event& event, Runtime& runtime) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+          if (surface_) ReopenSurface();
           SyncScreenSize();
           shownSignature_.reset();
           break;
@@ -206,20 +215,42 @@ void SdlBackend::Present(Runtime& /*runtime*/) {
     }
     return;
   }
-  drawer_->SubmitChanges();
-  SDL_RenderPresent(renderer_);
+  if (surface_) {
+    // The same picture again (the once-a-second showing) or one the display lost is handed over
+    // whole; otherwise only what was drawn again.
+    if (shownSignature_ == signature || !shownSignature_) surface_->ShowWholeNext();
+    surface_->Show(drawer_->DrawChanges());
+  } else {
+    drawer_->SubmitChanges();
+    SDL_RenderPresent(renderer_);
+  }
   shownSignature_ = signature;
   shownAt_ = now;
   stillFrames_ = 0;
 }
 
 
+void SdlBackend::ReopenSurface() {
+  // A resized window has new pixels; the renderer drawing into the old ones and its textures go.
+  drawer_->Release();
+  renderer_ = nullptr;
+  if (!surface_->Open(window_)) {
+    Log::Error(std::string("The resized window has no pixels to draw into: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = surface_->renderer();
+}
+
 void SdlBackend::Shutdown(Runtime& /*runtime*/) { Close(); }
 
 void SdlBackend::Close() {
   drawer_->Release();
   audio_.reset();
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (surface_) {
+    surface_.reset();
+  } else if (renderer_ != nullptr) {
+    SDL_DestroyRenderer(renderer_);
+  }
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   renderer_ = nullptr;
   window_ = nullptr;

@@ -5,7 +5,8 @@
 // SdlAudioDevice's, fed from Present. Screen's size follows the window's drawable size. A frame
 // whose picture equals the one on screen is not drawn again, and of one that differs only the
 // parts that changed are; a screen that stands still is looked at 20 times a second until input
-// or a change comes.
+// or a change comes. Without a graphics card the window is drawn in software into its own pixels
+// and only the changed parts go to the display.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@ namespace Engine {
 
 class SdlAudioDevice;
 class SdlSceneDrawer;
+class SdlWindowSurface;
 
 struct SdlBackendOptions {
   int width = 540;
@@ -50,6 +52,9 @@ class SdlBackend final : public IBackend {
   int stillFrames() const { return stillFrames_; }
 
   bool initialised() const { return window_ != nullptr; }
+  SDL_Window* window() const { return window_; }
+  /// The window is drawn in software into its own pixels (no graphics card to draw with).
+  bool drawsIntoWindowPixels() const { return surface_ != nullptr; }
   /// The window was closed (or the platform asked to quit).
   bool closeRequested() const { return closeRequested_; }
   /// The audio device, or null when audio is off or was never opened.
@@ -59,6 +64,7 @@ class SdlBackend final : public IBackend {
   void Handle(const SDL_Event& event, Runtime& runtime);
   void Close();
   void SyncScreenSize();
+  void ReopenSurface();
   Vector2 ToScreen(int windowX, int windowY) const;
 
   /// A still screen is shown again after this long, in case the window system lost it unsaid.
@@ -74,6 +80,9 @@ class SdlBackend final : public IBackend {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlSceneDrawer> drawer_;
   std::unique_ptr<SdlAudioDevice> audio_;
+  /// Set where the window is drawn in software into its own pixels; null where a renderer with a
+  /// graphics card draws it.
+  std::unique_ptr<SdlWindowSurface> surface_;
   bool closeRequested_ = false;
   bool vsyncActive_ = false;
   bool minimised_ = false;

@@ -311,6 +311,14 @@ void SdlSceneDrawer::SubmitChanges() {
     Submit();
     return;
   }
+  SDL_SetRenderTarget(renderer_, canvas_);
+  DrawChanges();
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+}
+
+const std::vector<FrameDamage::Box>& SdlSceneDrawer::DrawChanges() {
+  if (renderer_ == nullptr) return damage_.boxes();
   damage_.Begin(width_, height_);
   commandBoxes_.clear();
   for (const DrawCommand& command : commands_) {
@@ -318,7 +326,6 @@ void SdlSceneDrawer::SubmitChanges() {
     damage_.Add(KeyOf(command), commandBoxes_.back());
   }
   const std::vector<FrameDamage::Box>& damaged = damage_.Finish();
-  SDL_SetRenderTarget(renderer_, canvas_);
   for (const FrameDamage::Box& area : damaged) {
     const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
     SDL_RenderSetClipRect(renderer_, &rect);
@@ -340,8 +347,7 @@ void SdlSceneDrawer::SubmitChanges() {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+  return damaged;
 }
 
 Vector2 SdlSceneDrawer::ToTarget(Vector2 screen) const {

@@ -57,7 +57,11 @@ class SdlSceneDrawer {
   /// target. The pixels equal Submit's. Draws the whole record when the renderer keeps no
   /// pictures. Does not present.
   void SubmitChanges();
-  /// What SubmitChanges drew again last time.
+  /// Draws again, into the renderer's current target, only the parts of the last record that
+  /// differ from the record drawn this way (or by SubmitChanges) before; the target must still
+  /// hold that earlier picture. Returns the parts drawn, in target pixels.
+  const std::vector<FrameDamage::Box>& DrawChanges();
+  /// What SubmitChanges or DrawChanges drew again last time.
   const std::vector<FrameDamage::Box>& damage() const { return damage_.boxes(); }
   /// Frees every texture made on the current renderer; call before that renderer is destroyed.
   void Release();

@@ -1,5 +1,6 @@
-// The window draws again only what changed since the frame before. Played from the real launch,
-// every frame drawn that way has the pixels of the same frame drawn whole: through the lessons'
+// The window draws again only what changed since the frame before, into a kept picture or into
+// its own pixels. Played from the real launch, every frame drawn either way has the pixels of the
+// same frame drawn whole: through the lessons'
 // typing guide, swipes between buildings and each bottom tab.
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ struct Target {
 
 class ChangedPartsDrawingTest : public Testing::LaunchedGame {
  protected:
-  // Steps `count` frames, drawing each both ways.
+  // Steps `count` frames, drawing each in the three ways.
   void Frames(int count) {
     for (int i = 0; i < count; ++i) {
       player().Frames(1);
@@ -58,34 +59,43 @@ class ChangedPartsDrawingTest : public Testing::LaunchedGame {
     parts_.drawer.Record(parts_.renderer.get(), kShotWidth, kShotHeight);
     parts_.drawer.SubmitChanges();
     SDL_RenderFlush(parts_.renderer.get());
+    inPlace_.drawer.Record(inPlace_.renderer.get(), kShotWidth, kShotHeight);
+    inPlace_.drawer.DrawChanges();
+    SDL_RenderFlush(inPlace_.renderer.get());
     ++frames_;
     long long area = 0;
     for (const auto& box : parts_.drawer.damage()) area += box.area();
     if (area * 2 < static_cast<long long>(kShotWidth) * kShotHeight) ++smallFrames_;
+    if (!SamePixels(parts_, "in the kept picture") || !SamePixels(inPlace_, "in place")) ++differing_;
+  }
+
+  bool SamePixels(const Target& parts, const char* how) const {
     for (int y = 0; y < kShotHeight; ++y) {
-      if (std::memcmp(whole_.Row(y), parts_.Row(y), static_cast<std::size_t>(kShotWidth) * 4) != 0) {
+      if (std::memcmp(whole_.Row(y), parts.Row(y), static_cast<std::size_t>(kShotWidth) * 4) != 0) {
         int x = 0;
-        while (x < kShotWidth && std::memcmp(whole_.Row(y) + x * 4, parts_.Row(y) + x * 4, 4) == 0) ++x;
+        while (x < kShotWidth && std::memcmp(whole_.Row(y) + x * 4, parts.Row(y) + x * 4, 4) == 0) ++x;
         const unsigned char* a = whole_.Row(y) + x * 4;
-        const unsigned char* b = parts_.Row(y) + x * 4;
+        const unsigned char* b = parts.Row(y) + x * 4;
         ADD_FAILURE() << "frame " << frames_ << " differs at " << x << "," << y << ": " << int(a[0]) << " " << int(a[1])
                       << " " << int(a[2]) << " " << int(a[3]) << " drawn whole, " << int(b[0]) << " " << int(b[1])
-                      << " " << int(b[2]) << " " << int(b[3]) << " by parts";
-        ++differing_;
-        return;
+                      << " " << int(b[2]) << " " << int(b[3]) << " by parts " << how;
+        return false;
       }
     }
+    return true;
   }
 
   Target whole_;
   Target parts_;
+  // Drawn straight into its own pixels, as the window is without a graphics card.
+  Target inPlace_;
   int frames_ = 0;
   int smallFrames_ = 0;
   int differing_ = 0;
 };
 
 TEST_F(ChangedPartsDrawingTest, EveryFrameEqualsTheFrameDrawnWhole) {
-  ASSERT_TRUE(whole_.renderer && parts_.renderer) << SDL_GetError();
+  ASSERT_TRUE(whole_.renderer && parts_.renderer && inPlace_.renderer) << SDL_GetError();
   ASSERT_TRUE(Launch(kShotWidth, kShotHeight));
   // The first lesson's guide types its lines out.
   Frames(90);

@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Engine/Backend/SDL/SdlBackend.h"
+#include "Engine/Backend/SDL/SdlSceneDrawer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Behaviour.h"
 #include "Engine/Core/Clock.h"
@@ -16,6 +18,11 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Screen.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
 
 namespace {
 
@@ -178,6 +185,70 @@ TEST_F(SdlBackendTest, FocusAndMinimiseBecomeFocusAndPauseNotifications) {
   }
   Step();
   EXPECT_EQ(recorder.seen, (std::vector<std::string>{"blur", "focus", "pause", "resume"}));
+}
+
+// Without a graphics card the window is drawn into its own pixels, only where a frame changed.
+// Those pixels equal the frame drawn whole, frame after frame, and again after a resize gave the
+// window new ones.
+TEST_F(SdlBackendTest, TheWindowsOwnPixelsHoldEachFrameAsDrawnWholeAlsoAfterAResize) {
+  ASSERT_TRUE(backend_.drawsIntoWindowPixels()) << "the dummy display has no graphics card";
+  auto& eye = Engine::GameObject::Create("Camera");
+  eye.transform().SetPosition({0.0f, 0.0f, -10.0f});
+  eye.AddComponent<Engine::Camera>().SetOrthographicSize(5.0f);
+  auto sprite = std::make_shared<Engine::Sprite>();
+  sprite->size = {100.0f, 100.0f};
+  auto& square = Engine::GameObject::Create("Square").AddComponent<Engine::SpriteRenderer>(sprite);
+  square.SetColor(Engine::Color::Red());
+  auto& canvas = Engine::GameObject::Create("Overlay").AddComponent<Engine::Canvas>();
+  auto& counter = Engine::RectTransform::Of(Engine::GameObject::Create("Counter", &canvas.transform()));
+  counter.SetAnchorMin({0.5f, 0.5f});
+  counter.SetAnchorMax({0.5f, 0.5f});
+  counter.SetSizeDelta({120.0f, 40.0f});
+  auto& label = counter.gameObject().AddComponent<Engine::Text>();
+  label.SetColor(Engine::Color::White());
+  label.SetFontSize(16);
+
+  Engine::SdlSceneDrawer wholeDrawer;
+  const auto compare = [&](int frame) {
+    SDL_Surface* shown = SDL_GetWindowSurface(backend_.window());
+    ASSERT_NE(shown, nullptr) << SDL_GetError();
+    ASSERT_EQ(shown->w, Engine::Screen::Width());
+    ASSERT_EQ(shown->h, Engine::Screen::Height());
+    // In the window's own pixel format: blending rounds a little differently in another.
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, shown->w, shown->h, 32, shown->format->format);
+    ASSERT_NE(whole, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(whole);
+    wholeDrawer.Draw(renderer, shown->w, shown->h);
+    SDL_RenderFlush(renderer);
+    int differing = 0;
+    for (int y = 0; y < shown->h && differing == 0; ++y) {
+      const auto* a = static_cast<const Uint32*>(shown->pixels) + y * shown->pitch / 4;
+      const auto* b = static_cast<const Uint32*>(whole->pixels) + y * whole->pitch / 4;
+      for (int x = 0; x < shown->w; ++x) {
+        // The window's pixels carry no alpha.
+        if ((a[x] & 0xffffffu) != (b[x] & 0xffffffu)) {
+          ADD_FAILURE() << "frame " << frame << " differs at " << x << "," << y << ": " << std::hex << a[x]
+                        << " in the window, " << b[x] << " drawn whole";
+          ++differing;
+          break;
+        }
+      }
+    }
+    wholeDrawer.Release();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(whole);
+  };
+
+  for (int frame = 0; frame < 12; ++frame) {
+    if (frame == 6) SDL_SetWindowSize(backend_.window(), kWidth + 60, kHeight - 80);
+    square.transform().SetPosition({-2.0f + 0.4f * static_cast<float>(frame), 0.5f * static_cast<float>(frame % 3), 0.0f});
+    label.SetText(std::to_string(10 + frame / 2));
+    Step();
+    compare(frame);
+    if (HasFailure()) break;
+  }
+  EXPECT_EQ(Engine::Screen::Width(), kWidth + 60) << "the resize reached the screen";
+  EXPECT_EQ(Engine::Screen::Height(), kHeight - 80);
 }
 
 }  // namespace

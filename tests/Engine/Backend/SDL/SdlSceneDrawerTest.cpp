@@ -1,7 +1,8 @@
 // The drawer's record of a frame: two records of an unchanged scene carry one signature, so the
 // window may skip drawing the second; any change a player could see changes it, also a text
 // replaced by another of the same width at the same place. Drawing only the changed parts into
-// the kept picture gives the pixels of a whole frame, and an unchanged frame draws nothing.
+// the kept picture, or straight into a target that keeps its pixels, gives the pixels of a whole
+// frame, and an unchanged frame draws nothing.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -63,8 +64,12 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
     if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     partSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (partSurface_) partRenderer_.reset(SDL_CreateSoftwareRenderer(partSurface_.get()));
+    placeSurface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32));
+    if (placeSurface_) placeRenderer_.reset(SDL_CreateSoftwareRenderer(placeSurface_.get()));
   }
   ~SdlSceneDrawerTest() override {
+    placeDrawer_.Release();
+    placeRenderer_.reset();
     partDrawer_.Release();
     partRenderer_.reset();
     drawer_.Release();
@@ -77,7 +82,8 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
     return drawer_.Record(renderer_.get(), kWidth, kHeight);
   }
 
-  // One frame drawn whole by one drawer and by changed parts by the other; true when their
+  // One frame drawn whole by one drawer and by changed parts by the others (into the kept picture,
+  // and straight into a target that keeps its pixels, as a window's own are); true when all their
   // pixels are equal.
   bool DrawBothWays() {
     StepFrame();
@@ -86,15 +92,23 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
     partDrawer_.Record(partRenderer_.get(), kWidth, kHeight);
     partDrawer_.SubmitChanges();
     SDL_RenderFlush(partRenderer_.get());
+    placeDrawer_.Record(placeRenderer_.get(), kWidth, kHeight);
+    placeDrawer_.DrawChanges();
+    SDL_RenderFlush(placeRenderer_.get());
+    return SamePixels(partSurface_.get(), "in the kept picture") && SamePixels(placeSurface_.get(), "in place");
+  }
+
+  bool SamePixels(const SDL_Surface* parts, const char* how) const {
     for (int y = 0; y < kHeight; ++y) {
       const auto* a = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch;
-      const auto* b = static_cast<const unsigned char*>(partSurface_->pixels) + y * partSurface_->pitch;
+      const auto* b = static_cast<const unsigned char*>(parts->pixels) + y * parts->pitch;
       if (std::memcmp(a, b, static_cast<std::size_t>(kWidth) * 4) != 0) {
         int x = 0;
         while (std::memcmp(a + x * 4, b + x * 4, 4) == 0) ++x;
-        ADD_FAILURE() << "the frames differ at " << x << "," << y << ": " << int(a[x * 4]) << " " << int(a[x * 4 + 1])
-                      << " " << int(a[x * 4 + 2]) << " " << int(a[x * 4 + 3]) << " against " << int(b[x * 4]) << " "
-                      << int(b[x * 4 + 1]) << " " << int(b[x * 4 + 2]) << " " << int(b[x * 4 + 3]);
+        ADD_FAILURE() << "drawn " << how << ", the frames differ at " << x << "," << y << ": " << int(a[x * 4]) << " "
+                      << int(a[x * 4 + 1]) << " " << int(a[x * 4 + 2]) << " " << int(a[x * 4 + 3]) << " against "
+                      << int(b[x * 4]) << " " << int(b[x * 4 + 1]) << " " << int(b[x * 4 + 2]) << " "
+                      << int(b[x * 4 + 3]);
         return false;
       }
     }
@@ -118,6 +132,9 @@ class SdlSceneDrawerTest : public Testing::UIFixture {
   std::unique_ptr<SDL_Surface, SurfaceDeleter> partSurface_;
   std::unique_ptr<SDL_Renderer, RendererDeleter> partRenderer_;
   Engine::SdlSceneDrawer partDrawer_;
+  std::unique_ptr<SDL_Surface, SurfaceDeleter> placeSurface_;
+  std::unique_ptr<SDL_Renderer, RendererDeleter> placeRenderer_;
+  Engine::SdlSceneDrawer placeDrawer_;
 };
 
 struct Change {
@@ -147,7 +164,7 @@ TEST_P(SdlSceneDrawerChangeTest, AChangeThePlayerCanSeeChangesTheSignature) {
 }
 
 TEST_P(SdlSceneDrawerChangeTest, DrawingOnlyTheChangedPartsGivesTheWholeFramesPixels) {
-  ASSERT_TRUE(renderer_ && partRenderer_) << SDL_GetError();
+  ASSERT_TRUE(renderer_ && partRenderer_ && placeRenderer_) << SDL_GetError();
   ASSERT_TRUE(DrawBothWays());
   ASSERT_TRUE(DrawBothWays());
   EXPECT_EQ(DamagedArea(), 0) << "an unchanged frame draws nothing again";
