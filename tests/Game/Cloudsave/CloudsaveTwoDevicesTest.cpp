@@ -4,8 +4,6 @@
 // which progress to keep. The chosen one is played on, the other is kept aside.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <optional>
@@ -26,7 +24,7 @@
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornMain.h"
 #include "Sdk/MobileBackend/Storage.h"
-#include "support/ChildProcess.h"
+#include "support/OwnProcessCase.h"
 #include "support/S3Server.h"
 #include "tests/Game/Cloudsave/CloudsaveFixture.h"
 
@@ -81,17 +79,13 @@ class CloudsaveTwoDevicesTest : public CloudsaveFixture {
 
   /// The first device, played in a process of its own.
   void PlayFirstDevice() {
-    char self[4096] = {};
-    ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-    Testing::ChildProcess firstDevice;
-    ASSERT_TRUE(firstDevice.Start(
-        {self, "--gtest_filter=CloudsaveTwoDevicesTest.ALoginThroughTheAccountPopupThenASaveUploadsTheProgress"},
-        Testing::Environment({std::string(kBucketVariable) + "=" + bucketUrl_,
-                              std::string("PYREL_S3_ACCESS_KEY_ID=") + Testing::S3Server::kKey,
-                              std::string("PYREL_S3_SECRET_ACCESS_KEY=") + Testing::S3Server::kKey}),
-        serverFolder_.File("first-device.txt")));
-    const std::optional<int> status = firstDevice.Wait(Testing::ChildProcess::Clock::now() + std::chrono::seconds(150));
-    ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << firstDevice.output();
+    std::string output;
+    ASSERT_TRUE(Testing::RunCaseInOwnProcess(
+        "CloudsaveTwoDevicesTest.ALoginThroughTheAccountPopupThenASaveUploadsTheProgress",
+        {std::string(kBucketVariable) + "=" + bucketUrl_, std::string("PYREL_S3_ACCESS_KEY_ID=") + Testing::S3Server::kKey,
+         std::string("PYREL_S3_SECRET_ACCESS_KEY=") + Testing::S3Server::kKey},
+        serverFolder_.File("first-device.txt"), std::chrono::seconds(150), output))
+        << output;
   }
 
   static CloudsavePopop& Chooser() { return PopupOf<CloudsavePopop>(CloudsaveMain::POPUP_ID); }

@@ -1,8 +1,6 @@
 // Cloud save end to end with the cloud file store on an S3-compatible server on loopback.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -23,7 +21,7 @@
 #include "Framework/Package/Core/QVR.h"
 #include "Sdk/MobileBackend/Storage.h"
 #include "Sdk/SocialNetwork/SocialSdk.h"
-#include "support/ChildProcess.h"
+#include "support/OwnProcessCase.h"
 #include "support/S3Server.h"
 #include "tests/Framework/Integrator/OnlineFixture.h"
 
@@ -170,17 +168,13 @@ TEST_F(CloudSaveOverS3Test, OneDeviceBindsBothKindsAndUploadsOneSnapshotToEach) 
 
 TEST_F(CloudSaveOverS3Test, ASecondDeviceFindsTheSocialCopyAndTheConflictIsTheHandlers) {
   // The first device: this same case list in another process with its own data folder.
-  char self[4096] = {};
-  ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
-  Testing::ChildProcess firstDevice;
-  ASSERT_TRUE(firstDevice.Start(
-      {self, "--gtest_filter=CloudSaveOverS3Test.OneDeviceBindsBothKindsAndUploadsOneSnapshotToEach"},
-      Testing::Environment({std::string(kBucketVariable) + "=" + bucketUrl_,
-                            std::string("PYREL_S3_ACCESS_KEY_ID=") + Testing::S3Server::kKey,
-                            std::string("PYREL_S3_SECRET_ACCESS_KEY=") + Testing::S3Server::kKey}),
-      serverFolder_.File("first-device.txt")));
-  const std::optional<int> status = firstDevice.Wait(Testing::ChildProcess::Clock::now() + std::chrono::seconds(90));
-  ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << firstDevice.output();
+  std::string output;
+  ASSERT_TRUE(Testing::RunCaseInOwnProcess(
+      "CloudSaveOverS3Test.OneDeviceBindsBothKindsAndUploadsOneSnapshotToEach",
+      {std::string(kBucketVariable) + "=" + bucketUrl_, std::string("PYREL_S3_ACCESS_KEY_ID=") + Testing::S3Server::kKey,
+       std::string("PYREL_S3_SECRET_ACCESS_KEY=") + Testing::S3Server::kKey},
+      serverFolder_.File("first-device.txt"), std::chrono::seconds(90), output))
+      << output;
 
   // This device has its own progress and its own device copy.
   gems_.count = 2;
