@@ -285,6 +285,25 @@ void PrefsDatabase::DeleteAll() {
   Run(deleteAll_, "deleting every key");
 }
 
+void PrefsDatabase::Together(const std::function<void()>& writes) {
+  if (int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    Fail("starting a transaction", code);
+  }
+  try {
+    writes();
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (int code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(db_);
+    // A commit that did not happen may leave the transaction open; nothing of it may stay behind.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (IsCorruptCode(code)) broken_ = true;
+    throw std::runtime_error("PlayerPrefs: writing values together failed in '" + path_ + "': " + reason);
+  }
+}
+
 void PrefsDatabase::Checkpoint() {
   const int code = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
   if (code != SQLITE_OK) Fail("flushing", code);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -224,6 +225,29 @@ TEST_F(PlayerPrefsTest, CallsFromSeveralThreadsDoNotCorruptEachOther) {
     EXPECT_EQ(PlayerPrefs::GetString(key), key + ":" + std::to_string(kWrites - 1) +
                                                std::string(static_cast<std::size_t>(kWrites - 1) * 97, 'x'));
   }
+}
+
+// Values set together are stored together: they replace values of other types and survive a
+// reopen; while another connection holds the write lock the call fails and stores none of them.
+TEST_F(PlayerPrefsTest, FloatsSetTogetherAreStoredAllOrNone) {
+  PlayerPrefs::SetString("TenantDurationGold", "was text");
+  PlayerPrefs::SetFloats({{"TenantDurationBronze", -1.0f}, {"TenantDurationSilver", 2.5f}, {"TenantDurationGold", -0.0f}});
+  PlayerPrefs::Close();
+  ExpectStored("TenantDurationBronze", -1.0f);
+  ExpectStored("TenantDurationSilver", 2.5f);
+  ExpectStored("TenantDurationGold", -0.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("TenantDurationGold", "<default>"), "<default>");
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(PlayerPrefs::SetFloats({{"first", 1.0f}, {"second", 2.0f}}), std::runtime_error);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(PlayerPrefs::HasKey("first"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("second"));
+  PlayerPrefs::SetFloats({{"first", 1.0f}, {"second", 2.0f}});
+  ExpectStored("second", 2.0f);
 }
 
 }  // namespace
