@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
@@ -248,6 +249,30 @@ TEST_F(PlayerPrefsTest, FloatsSetTogetherAreStoredAllOrNone) {
   EXPECT_FALSE(PlayerPrefs::HasKey("second"));
   PlayerPrefs::SetFloats({{"first", 1.0f}, {"second", 2.0f}});
   ExpectStored("second", 2.0f);
+}
+
+// A first launch's store is made under a name of its own and linked into place: what stands in
+// the folder afterwards is the store (with its log), already in write-ahead mode, and nothing else.
+TEST_F(PlayerPrefsTest, AFreshStoreStandsAloneInWriteAheadModeAndKeepsItsValues) {
+  ASSERT_FALSE(std::filesystem::exists(StorePath()));
+  PlayerPrefs::SetInt("first launch", 1);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-shm", "prefs.sqlite-wal"}));
+  PlayerPrefs::Close();
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  EXPECT_EQ(PlayerPrefs::GetInt("first launch"), 1);
 }
 
 }  // namespace
