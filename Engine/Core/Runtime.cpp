@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
@@ -252,7 +255,7 @@ void Runtime::Disable(Behaviour& behaviour) {
 void Runtime::OnHierarchyActivated(GameObject& object) {
   if (!object.activeInHierarchy_) return;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    auto* b = dynamic_cast<Behaviour*>(object.components_[i].get());
+    auto* b = ComponentCast<Behaviour>(object.components_[i].get());
     if (b == nullptr) continue;
     if (!b->awoken_) {
       if (constructionDepth_ > 0) {
@@ -268,14 +271,40 @@ void Runtime::OnHierarchyActivated(GameObject& object) {
   for (std::size_t i = 0; i < object.children_.size(); ++i) OnHierarchyActivated(*object.children_[i]);
 }
 
+namespace {
+// The behaviours of the subtree being deactivated, each with the last routine id when it was
+// disabled: the routines they own up to then stop in one pass over the routine list once the
+// walk is done, instead of one pass per behaviour (a page of cards holds hundreds). Routines
+// started later (a hook that activated an object again) are left running, as before.
+std::vector<std::pair<const Behaviour*, std::uint64_t>> g_deactivated;
+int g_deactivationDepth = 0;
+}  // namespace
+
 void Runtime::OnHierarchyDeactivated(GameObject& object) {
+  ++g_deactivationDepth;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    if (auto* b = dynamic_cast<Behaviour*>(object.components_[i].get())) {
+    if (auto* b = ComponentCast<Behaviour>(object.components_[i].get())) {
       Disable(*b);
-      StopRoutinesOf(*b);
+      g_deactivated.emplace_back(b, lastRoutineId_);
     }
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) OnHierarchyDeactivated(*object.children_[i]);
+  if (--g_deactivationDepth > 0) return;
+  if (!routines_.empty()) {
+    std::sort(g_deactivated.begin(), g_deactivated.end());
+    for (auto& state : routines_) {
+      if (state->stopped || state->owner == nullptr) continue;
+      // The owner's entries sort by their id bound: the last one is the latest.
+      auto end = std::upper_bound(g_deactivated.begin(), g_deactivated.end(), state->owner,
+                                  [](const Behaviour* owner, const auto& entry) { return owner < entry.first; });
+      if (end == g_deactivated.begin() || std::prev(end)->first != state->owner) continue;
+      if (state->id <= std::prev(end)->second) {
+        state->stopped = true;
+        routinesDirty_ = true;
+      }
+    }
+  }
+  g_deactivated.clear();
 }
 
 void Runtime::QueueDestroy(Object& object) {
@@ -335,12 +364,12 @@ void Runtime::DestroyNow(GameObject& root) {
   GameObject::StructureChanged();
   for (GameObject* g : subtree) {
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get())) Disable(*b);
+      if (auto* b = ComponentCast<Behaviour>(g->components_[i].get())) Disable(*b);
     }
   }
   for (GameObject* g : subtree) {
     for (std::size_t i = 0; i < g->components_.size(); ++i) {
-      if (auto* b = dynamic_cast<Behaviour*>(g->components_[i].get()); b != nullptr && b->awoken_) {
+      if (auto* b = ComponentCast<Behaviour>(g->components_[i].get()); b != nullptr && b->awoken_) {
         Guarded([&] { b->OnDestroy(); });
       }
     }

@@ -85,6 +85,17 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) {
   WithStore([&](PrefsDatabase& db) { db.SetInteger(key, ValueType::Float, std::bit_cast<std::uint32_t>(value)); });
 }
 
+void PlayerPrefs::SetFloats(const std::vector<std::pair<std::string, float>>& values) {
+  if (values.empty()) return;
+  WithStore([&](PrefsDatabase& db) {
+    db.Together([&] {
+      for (const auto& entry : values) {
+        db.SetInteger(entry.first, ValueType::Float, std::bit_cast<std::uint32_t>(entry.second));
+      }
+    });
+  });
+}
+
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
   float result = defaultValue;
   WithStore([&](PrefsDatabase& db) {

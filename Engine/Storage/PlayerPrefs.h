@@ -6,6 +6,8 @@
 // cannot read or write the store throw std::runtime_error. Meant for the main thread, but
 // calls from other threads are serialised rather than corrupting the store.
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -17,6 +19,8 @@ class PlayerPrefs {
   static int GetInt(const std::string& key, int defaultValue = 0);
   static void SetFloat(const std::string& key, float value);
   static float GetFloat(const std::string& key, float defaultValue = 0.0f);
+  /// Sets every pair in one durable commit: all of them are stored when it returns, or none.
+  static void SetFloats(const std::vector<std::pair<std::string, float>>& values);
   static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();

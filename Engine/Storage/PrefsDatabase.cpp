@@ -1,12 +1,15 @@
 #include "Engine/Storage/PrefsDatabase.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "Engine/Storage/AsideKey.h"
@@ -16,6 +19,8 @@ namespace Engine {
 namespace {
 
 constexpr const char* kCompanions[] = {"-wal", "-shm"};
+
+constexpr const char* kCreateTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
 
 // How long a write waits for another connection's lock. Writes run on the main thread, so a
 // long wait is a frozen frame; a write that times out fails and its caller retries later.
@@ -31,6 +36,44 @@ bool Exists(const std::string& path) {
   return lstat(path.c_str(), &info) == 0;
 }
 
+bool SyncPath(const std::string& path, int flags) {
+  const int fd = open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
+  close(fd);
+  return synced;
+}
+
+// A first launch's store, made whole under a name of its own and linked into place. SQLite
+// turning a new file into a logged store spends seven syncs on it; this spends two, and no
+// half-made store ever stands under the real name (a kill leaves at most the temporary file).
+// Best effort: when any step fails nothing is linked, and the open goes on as for any file.
+void MakeFreshStore(const std::string& path) {
+  if (Exists(path)) return;
+  // A log without its file is the open's to judge.
+  for (const char* companion : kCompanions) {
+    if (Exists(path + companion)) return;
+  }
+  const std::string temp = path + ".new-" + std::to_string(getpid());
+  auto removeTemp = [&temp] {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::remove((temp + suffix).c_str());
+  };
+  removeTemp();
+  sqlite3* db = nullptr;
+  bool made = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK;
+  // Unlogged and unsynced while nobody else can see the file; the whole file is synced below.
+  const std::string setUp = std::string("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; ") + kCreateTable +
+                            "; PRAGMA journal_mode=WAL;";
+  made = made && sqlite3_exec(db, setUp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  made = sqlite3_close(db) == SQLITE_OK && made;
+  made = made && SyncPath(temp, O_RDONLY);
+  // A link, unlike a rename, never replaces a store another process made meanwhile.
+  made = made && link(temp.c_str(), path.c_str()) == 0;
+  removeTemp();
+  if (!made) return;
+  const std::size_t slash = path.find_last_of('/');
+  SyncPath(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash), O_RDONLY | O_DIRECTORY);
+}
 
 // Resets the statement when the call that used it ends, so no binding outlives its data.
 struct StatementUse {
@@ -136,8 +179,7 @@ PrefsDatabase::OpenStatus PrefsDatabase::TryOpen(const std::string& path, std::u
   }
   if (int code = single("PRAGMA synchronous=FULL", nullptr); code != SQLITE_OK) return failed(code);
   if (!hasTable) {
-    if (int code = single("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)", nullptr);
-        code != SQLITE_OK) {
+    if (int code = single(kCreateTable, nullptr); code != SQLITE_OK) {
       return failed(code);
     }
     if (int code = store->PrepareStatements(); code != SQLITE_OK) return failed(code);
@@ -197,6 +239,7 @@ std::string PrefsDatabase::MoveAside(const std::string& path) {
 }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const std::string& path, std::vector<std::string>& errorLines) {
+  MakeFreshStore(path);
   std::unique_ptr<PrefsDatabase> store;
   std::string reason;
   OpenStatus status = TryOpen(path, store, reason);
@@ -283,6 +326,25 @@ void PrefsDatabase::Delete(std::string_view key) {
 void PrefsDatabase::DeleteAll() {
   StatementUse use{deleteAll_};
   Run(deleteAll_, "deleting every key");
+}
+
+void PrefsDatabase::Together(const std::function<void()>& writes) {
+  if (int code = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    Fail("starting a transaction", code);
+  }
+  try {
+    writes();
+  } catch (...) {
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  if (int code = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr); code != SQLITE_OK) {
+    const std::string reason = sqlite3_errmsg(db_);
+    // A commit that did not happen may leave the transaction open; nothing of it may stay behind.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (IsCorruptCode(code)) broken_ = true;
+    throw std::runtime_error("PlayerPrefs: writing values together failed in '" + path_ + "': " + reason);
+  }
 }
 
 void PrefsDatabase::Checkpoint() {

@@ -2,6 +2,7 @@
 // The preferences store file behind PlayerPrefs: one SQLite connection in WAL mode with its
 // statements prepared once. Not locked: PlayerPrefs serialises every call.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ class PrefsDatabase {
   bool Has(std::string_view key);
   void Delete(std::string_view key);
   void DeleteAll();
+  /// Runs `writes` as one transaction: one durable commit for all of them, or none stored when
+  /// one fails (its error is thrown).
+  void Together(const std::function<void()>& writes);
   /// Copies the write-ahead log into the store file.
   void Checkpoint();
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Framework/Package/Core/GeneralCoroutine.h"
@@ -155,13 +157,16 @@ void PyrelDebug::Initialize() {
   const Database::DatabaseMain* database = PQ::Database();
   if (database == nullptr) return;
   for (std::size_t i = 0; i < database->buildings().size(); ++i) state._buildingIndexes.push_back(std::to_string(i + 1));
+  std::vector<std::pair<std::string, float>> writeBack;
   for (std::size_t i = 0; i < database->tenantRarities().size(); ++i) {
-    const std::string key = TenantDurationKey(static_cast<int>(i));
+    std::string key = TenantDurationKey(static_cast<int>(i));
     float minutes = Engine::PlayerPrefs::HasKey(key) ? Engine::PlayerPrefs::GetFloat(key, -1.0f) : -1.0f;
     if (!std::isfinite(minutes)) minutes = -1.0f;
     state._tenantCustomDurations.push_back(minutes);
-    Engine::PlayerPrefs::SetFloat(key, minutes);
+    writeBack.emplace_back(std::move(key), minutes);
   }
+  // One commit for every key rather than one each.
+  Engine::PlayerPrefs::SetFloats(writeBack);
 }
 
 void PyrelDebug::BackgroundTab() {

@@ -228,7 +228,10 @@ void UserDataManager::Save(bool alsoSaveToCloudSave, bool force) {
 }
 
 bool UserDataManager::SaveToStore(bool alsoSaveToCloudSave, bool force) {
-  if (SaveHold::Held()) return false;
+  if (SaveHold::Held()) {
+    SaveHold::NoteSkipped(alsoSaveToCloudSave);
+    return false;
+  }
   return SaveRetry::Attempt([&] { Framework::Core::QVR::UserData().Save(alsoSaveToCloudSave); }, force);
 }
 

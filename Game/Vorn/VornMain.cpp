@@ -34,6 +34,7 @@
 #include "Game/UI/Page/UIPageTenantMain.h"
 #include "Game/UI/Popop/UIPopupMain.h"
 #include "Game/UI/UIMain.h"
+#include "Game/UserData/SaveHold.h"
 #include "Game/UserData/UserDataManager.h"
 #include "Game/Vorn/VornBuildingConstruct.h"
 #include "Game/Vorn/VornModifier.h"
@@ -134,20 +135,30 @@ void VornMain::GenerateVorn() {
     // Sites placed before the layout (by the unlock step) keep their entries.
     if (modifier->constructElements.size() < n) modifier->constructElements.resize(n);
   }
-  CheckUnlockBuilding();
-  const auto& saved = UserDataManager::data.buildings;
+  // The rooms set up below save their flags one by one; held, the laid-out complex reaches the
+  // store in one save (a new player's first launch would otherwise write it once per room).
+  bool saveHeld = false;
+  bool cloudHeld = false;
   float x = _maxWidth;
-  for (std::size_t b = 0; b < n; ++b) {
-    _buildLocations[b] = x;
-    const int id = static_cast<int>(b);
-    if (IsBuilt(id)) {
-      AddBuilding(id);
-    } else if (b < saved.size() && saved[b].isReadyToUnlock && IsBuilt(id - 1)) {
-      AddBuildingConstruct(id);
+  {
+    UserData::SaveHold hold;
+    CheckUnlockBuilding();
+    const auto& saved = UserDataManager::data.buildings;
+    for (std::size_t b = 0; b < n; ++b) {
+      _buildLocations[b] = x;
+      const int id = static_cast<int>(b);
+      if (IsBuilt(id)) {
+        AddBuilding(id);
+      } else if (b < saved.size() && saved[b].isReadyToUnlock && IsBuilt(id - 1)) {
+        AddBuildingConstruct(id);
+      }
+      x += BUILDING_WIDTH;
+      _maxWidth = x;
     }
-    x += BUILDING_WIDTH;
-    _maxWidth = x;
+    saveHeld = hold.SkippedSave();
+    cloudHeld = hold.SkippedCloudSave();
   }
+  if (saveHeld) UserDataManager::SaveToStore(cloudHeld);
   _maxWidth = x - BUILDING_SPACE;
   _isGenerated = true;
   if (Camera::CameraPagination* pager = PQ::Camera::Page()) pager->SetInitialPosition(transform().position(), _maxWidth);

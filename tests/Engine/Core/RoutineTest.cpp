@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,56 @@ TEST_F(Routines, StopWithTheirHostWithoutCallingBack) {
     EXPECT_FALSE(called) << c.name;
   }
   EXPECT_EQ(runtime().activeRoutineCount(), 0u);
+}
+
+// Runs a callback when it is disabled (to act in the middle of a deactivation).
+class DisableHook : public Engine::Behaviour {
+ public:
+  std::function<void()> onDisable;
+  void OnDisable() override {
+    if (onDisable) onDisable();
+  }
+};
+
+// Deactivating a parent stops the routines of every behaviour under it, and only theirs; a
+// routine started during the deactivation on an object a hook took out again keeps running.
+TEST_F(Routines, DeactivatingASubtreeStopsItsRoutinesAndSparesOnesStartedAfterwards) {
+  Engine::GameObject& root = Engine::GameObject::Create("root");
+  Engine::GameObject& taken = Engine::GameObject::Create("taken", &root.transform());
+  Engine::GameObject& middle = Engine::GameObject::Create("middle", &root.transform());
+  Engine::GameObject& deep = Engine::GameObject::Create("deep", &middle.transform());
+  Engine::GameObject& last = Engine::GameObject::Create("last", &root.transform());
+  Host& onRoot = root.AddComponent<Host>();
+  Host& onTaken = taken.AddComponent<Host>();
+  Host& onMiddle = middle.AddComponent<Host>();
+  Host& secondOnMiddle = middle.AddComponent<Host>();
+  Host& onDeep = deep.AddComponent<Host>();
+  DisableHook& hook = last.AddComponent<DisableHook>();
+
+  bool root1 = false, taken1 = false, middle1 = false, middle2 = false, deep1 = false, outside = false,
+       restarted = false;
+  onRoot.StartCoroutine(CallbackAfter(0.5f, root1));
+  onTaken.StartCoroutine(CallbackAfter(0.5f, taken1));
+  onMiddle.StartCoroutine(CallbackAfter(0.5f, middle1));
+  secondOnMiddle.StartCoroutine(CallbackAfter(0.5f, middle2));
+  onDeep.StartCoroutine(CallbackAfter(0.5f, deep1));
+  host.StartCoroutine(CallbackAfter(0.5f, outside));
+  // "taken" was disabled before "last": the hook takes it out of the subtree and starts anew there.
+  hook.onDisable = [&] {
+    taken.transform().SetParent(nullptr);
+    onTaken.StartCoroutine(CallbackAfter(0.5f, restarted));
+  };
+  StepFrame();
+  root.SetActive(false);
+  StepSeconds(1.0);
+
+  EXPECT_FALSE(root1);
+  EXPECT_FALSE(taken1) << "started before the deactivation";
+  EXPECT_FALSE(middle1);
+  EXPECT_FALSE(middle2);
+  EXPECT_FALSE(deep1);
+  EXPECT_TRUE(outside);
+  EXPECT_TRUE(restarted);
 }
 
 TEST_F(Routines, StopCoroutineByHandleAndRefuseInactiveHosts) {

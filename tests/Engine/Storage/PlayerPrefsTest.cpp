@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -224,6 +226,53 @@ TEST_F(PlayerPrefsTest, CallsFromSeveralThreadsDoNotCorruptEachOther) {
     EXPECT_EQ(PlayerPrefs::GetString(key), key + ":" + std::to_string(kWrites - 1) +
                                                std::string(static_cast<std::size_t>(kWrites - 1) * 97, 'x'));
   }
+}
+
+// Values set together are stored together: they replace values of other types and survive a
+// reopen; while another connection holds the write lock the call fails and stores none of them.
+TEST_F(PlayerPrefsTest, FloatsSetTogetherAreStoredAllOrNone) {
+  PlayerPrefs::SetString("TenantDurationGold", "was text");
+  PlayerPrefs::SetFloats({{"TenantDurationBronze", -1.0f}, {"TenantDurationSilver", 2.5f}, {"TenantDurationGold", -0.0f}});
+  PlayerPrefs::Close();
+  ExpectStored("TenantDurationBronze", -1.0f);
+  ExpectStored("TenantDurationSilver", 2.5f);
+  ExpectStored("TenantDurationGold", -0.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("TenantDurationGold", "<default>"), "<default>");
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_THROW(PlayerPrefs::SetFloats({{"first", 1.0f}, {"second", 2.0f}}), std::runtime_error);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(PlayerPrefs::HasKey("first"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("second"));
+  PlayerPrefs::SetFloats({{"first", 1.0f}, {"second", 2.0f}});
+  ExpectStored("second", 2.0f);
+}
+
+// A first launch's store is made under a name of its own and linked into place: what stands in
+// the folder afterwards is the store (with its log), already in write-ahead mode, and nothing else.
+TEST_F(PlayerPrefsTest, AFreshStoreStandsAloneInWriteAheadModeAndKeepsItsValues) {
+  ASSERT_FALSE(std::filesystem::exists(StorePath()));
+  PlayerPrefs::SetInt("first launch", 1);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_.Path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"prefs.sqlite", "prefs.sqlite-shm", "prefs.sqlite-wal"}));
+  PlayerPrefs::Close();
+
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  sqlite3_stmt* statement = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &statement, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), "wal");
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  EXPECT_EQ(PlayerPrefs::GetInt("first launch"), 1);
 }
 
 }  // namespace

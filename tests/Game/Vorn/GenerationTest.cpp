@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/UI/Text.h"
 #include "Framework/Package/Asset/AssetChanger.h"
+#include "Framework/Package/Core/QVR.h"
+#include "Framework/Package/UserData/UserDataManager.h"
 #include "Game/Character/CharacterTenant.h"
 #include "Game/Shell/Formatter.h"
 #include "tests/Game/Vorn/ComplexFixture.h"
@@ -204,6 +207,45 @@ TEST_F(GenerationTest, PooledTenantFiguresAreReusedOnceInactive) {
   const auto* changer = staff->GetComponentInChildren<AssetChanger>(true);
   ASSERT_NE(changer, nullptr);
   EXPECT_EQ(changer->AssetValue, "3");
+}
+
+// Saves made by laying out a fresh complex on the current save (the fixture's first frame has run,
+// so the lessons' own save at start is behind).
+int LayoutSaves(const std::string& name) {
+  Engine::GameObject& complex = Engine::GameObject::Create(name);
+  auto& main = complex.AddComponent<Halvex::Vadozu::Pyrel::Vorn::VornMain>();
+  Halvex::Vadozu::Pyrel::Vorn::VornTemplates::ConfigureComplex(main);
+  const int before = Engine::PlayerPrefs::SaveCount();
+  main.GenerateVorn();
+  const int saves = Engine::PlayerPrefs::SaveCount() - before;
+  Engine::Object::Destroy(&complex);
+  return saves;
+}
+
+// Each room that opens as the complex is laid out marks itself ready and asks for a save; the
+// layout stores them together: one save, holding every room's flag.
+TEST_F(GenerationTest, LayingOutTheComplexStoresEveryOpenedRoomInOneSave) {
+  Halvex::Framework::Core::QVR::UserData().Init(&UserDataManager::data);
+  Generate();
+  for (auto& room : UserDataManager::data.buildings[0].rooms) room.isReadyToUnlock = false;
+  UserDataManager::data.rank->level = 3;  // rooms 0 to 3 of building 0 open, room 4 stays blocked
+  UserDataManager::data.buildings[1].isReadyToUnlock = true;
+  UserDataManager::data.buildings[2].isReadyToUnlock = true;
+  UserDataManager::data.buildings[3].isReadyToUnlock = true;
+  EXPECT_EQ(LayoutSaves("Opening complex"), 1);
+
+  const std::string stored =
+      Engine::PlayerPrefs::GetString(std::string(Halvex::Framework::UserData::UserDataManager::KEYWORD));
+  ASSERT_FALSE(stored.empty());
+  Halvex::Vadozu::Pyrel::UserData::VornProgress reread;
+  reread.Deserialize(stored);
+  ASSERT_EQ(reread.buildings.size(), 4u);
+  ASSERT_EQ(reread.buildings[0].rooms.size(), 5u);
+  const bool expected[] = {true, true, true, true, false};
+  for (int slot = 0; slot < 5; ++slot) {
+    SCOPED_TRACE(slot);
+    EXPECT_EQ(reread.buildings[0].rooms[slot].isReadyToUnlock, expected[slot]);
+  }
 }
 
 }  // namespace
