@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "Engine/Storage/JsonUtility.h"
@@ -59,10 +60,30 @@ std::size_t SequenceLength(std::string_view text, std::size_t at, std::size_t& p
   return continuations + 1;
 }
 
+// A cheap filter before comparing keys: names in one record rarely share their length and both ends.
 std::uint32_t HashOf(std::string_view text) {
-  std::uint32_t hash = 2166136261u;
-  for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-  return hash;
+  if (text.empty()) return 0;
+  return static_cast<std::uint32_t>(text.size()) ^ (static_cast<std::uint32_t>(static_cast<unsigned char>(text.front())) << 16) ^
+         (static_cast<std::uint32_t>(static_cast<unsigned char>(text.back())) << 24);
+}
+
+// The bytes before the first one that a string cannot copy as it stands, eight at a time.
+std::size_t PlainPrefix(std::string_view text, std::size_t from) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+  std::size_t at = from;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    // With every byte below 0x80, a subtraction borrows into a high bit only below 0x20 or at a
+    // byte equal to the quote or the backslash.
+    const std::uint64_t control = word - kOnes * 0x20;
+    const std::uint64_t quote = (word ^ (kOnes * '"')) - kOnes;
+    const std::uint64_t backslash = (word ^ (kOnes * '\\')) - kOnes;
+    if (((word | control | quote | backslash) & kHighs) != 0) break;
+  }
+  while (at < text.size() && !kSpecial[static_cast<unsigned char>(text[at])]) ++at;
+  return at;
 }
 
 }  // namespace
@@ -121,7 +142,7 @@ void JSONStreamWriter::Key(std::string_view key) {
   Open(out_.size());
   out_ += '"';
   Escaped(key);
-  out_ += indent_ >= 0 ? "\": " : "\":";
+  out_.append(indent_ >= 0 ? std::string_view("\": ") : std::string_view("\":"));
   Frame& frame = frames_.back();
   frame.pendingValue = out_.size();
   if (frame.checkKeys) {
@@ -210,8 +231,7 @@ void JSONStreamWriter::String(std::string_view value) {
 void JSONStreamWriter::Escaped(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
-    std::size_t run = i;
-    while (run < text.size() && !kSpecial[static_cast<unsigned char>(text[run])]) ++run;
+    const std::size_t run = PlainPrefix(text, i);
     out_.append(text.data() + i, run - i);
     i = run;
     if (i == text.size()) break;

@@ -299,6 +299,7 @@ TEST(JSONStreamWriter, StringsAreEscapedAndInvalidUTF8Replaced) {
       {"\xF0\x9F\x98", fffd},
       {"\xE2\x82" "A\xE2\x82\xAC", fffd + "A\xE2\x82\xAC"},  // cut before another character
       {"\xC3\"", fffd + "\\\""},
+      {"eight ok\"nine ok!\\", "eight ok\\\"nine ok!\\\\"},  // past a plain run of eight bytes
   };
   for (const Case& c : cases) {
     EXPECT_EQ(JSONParser::ToJSON(c.text, false), "\"" + c.written + "\"") << testing::PrintToString(c.text);
@@ -312,10 +313,11 @@ TEST(JSONStreamWriter, StringsAreEscapedAndInvalidUTF8Replaced) {
 
   // Against the library's own dump, over short strings of the bytes where UTF-8 rules change and
   // over a long one whose invalid byte falls past the library's buffer.
-  const std::vector<unsigned char> bytes = {0x00, 0x1F, '"', '\\', 'a', 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF,
-                                            0xC0, 0xC2, 0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0, 0xF3, 0xF4, 0xF5, 0xFF};
+  const std::vector<unsigned char> bytes = {0x00, 0x1F, ' ', '!', '"', '#', '[', '\\', ']', 'a', '~', 0x7F, 0x80, 0x8F,
+                                            0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC2, 0xDF, 0xE0, 0xE1, 0xED, 0xEF, 0xF0,
+                                            0xF3, 0xF4, 0xF5, 0xFF};
   std::mt19937 random(29);
-  std::uniform_int_distribution<std::size_t> length(0, 9);
+  std::uniform_int_distribution<std::size_t> length(0, 20);
   std::uniform_int_distribution<std::size_t> pick(0, bytes.size() - 1);
   for (int n = 0; n < 4000; ++n) {
     std::string text(length(random), '\0');
