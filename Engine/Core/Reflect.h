@@ -85,6 +85,22 @@ template <class K>
 concept ReflectMapKey = std::same_as<K, std::string> || std::is_enum_v<K> ||
                         (std::is_integral_v<K> && !std::same_as<K, bool>);
 
+template <class T>
+inline constexpr char kReflectTypeTag = 0;
+
+/// A record that a writer has open, to find reference loops: the same object met again as the
+/// same type. A record's first member shares its address, so the address alone is not enough.
+struct ReflectOpenRecord {
+  const void* address;
+  const void* type;
+  bool operator==(const ReflectOpenRecord&) const = default;
+
+  template <Reflectable T>
+  static ReflectOpenRecord Of(const T& record) {
+    return {&record, &kReflectTypeTag<T>};
+  }
+};
+
 /// A map: std::map, std::unordered_map, or any map type (an insertion-ordered one included) with
 /// key_type, mapped_type, iteration over (key, value) pairs, operator[] and clear().
 template <class T>

@@ -34,14 +34,15 @@ void JsonUtility::ThrowOutOfRange(const Json& json, std::string_view expected) {
   throw Json::out_of_range::create(406, "number " + json.dump() + " does not fit " + std::string(expected), &json);
 }
 
-JsonUtility::Json JsonUtility::FloatToJson(float value) {
-  if (!std::isfinite(value)) return Json(static_cast<double>(value));
-  // The double nearest to the float's shortest decimal text prints as that text.
+JsonUtility::Json JsonUtility::FloatToJson(float value) { return Json(ShortestDouble(value)); }
+
+double JsonUtility::ShortestDouble(float value) {
+  if (!std::isfinite(value)) return value;
   char buffer[32];
   const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
   double shortest = value;
   std::from_chars(buffer, written.ptr, shortest);
-  return Json(shortest);
+  return shortest;
 }
 
 std::int64_t JsonUtility::ReadSigned(const Json& json, std::int64_t min, std::int64_t max) {

@@ -82,6 +82,10 @@ class JsonUtility {
     }
   }
 
+  /// The double nearest to the float's shortest decimal text, so that it prints as that text; a
+  /// non-finite float as it is.
+  static double ShortestDouble(float value);
+
   /// Reads a scalar strictly: booleans only from booleans, integers only from integral numbers in
   /// the field's range, strings only from strings.
   template <ReflectScalar T>
@@ -118,7 +122,7 @@ class JsonUtility {
 
  private:
   struct WriteState {
-    std::vector<const void*> open;  // records being written, outermost first
+    std::vector<ReflectOpenRecord> open;  // records being written, outermost first
     bool standIn = false;           // writing a default value in place of a null
   };
 
@@ -178,9 +182,9 @@ class JsonUtility {
       }
     } else {
       static_assert(Reflectable<T>, "field type is not serialisable");
-      const void* address = &value;
-      if (std::find(state.open.begin(), state.open.end(), address) != state.open.end()) return false;
-      state.open.push_back(address);
+      const ReflectOpenRecord self = ReflectOpenRecord::Of(value);
+      if (std::find(state.open.begin(), state.open.end(), self) != state.open.end()) return false;
+      state.open.push_back(self);
       out = Json::object();
       FieldWriter writer{out, state};
       ReflectConst(value, writer);

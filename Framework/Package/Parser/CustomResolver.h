@@ -18,6 +18,9 @@ namespace Halvex::Framework::Parser {
 
 class CustomResolver {
  public:
+  /// A string key is its own text, without a copy.
+  static const std::string& KeyToText(const std::string& key) { return key; }
+
   template <Engine::ReflectMapKey K>
   static std::string KeyToText(const K& key) {
     if constexpr (std::is_same_v<K, std::string>) {

@@ -11,15 +11,19 @@
 //   returned to their defaults.
 // - Reference loops are ignored: records are trees, so only a shared_ptr cycle can loop; a member
 //   or element pointing to a record that is still being written is left out.
+// - Writing streams the text (JSONStreamWriter); a key written twice into one object keeps the
+//   first one's place and the later value.
 // - Text with no token (empty or white space only) is never an error; malformed text throws the
 //   library's parse_error and a value that does not fit its type throws type_error or out_of_range.
 //   Nothing is caught here.
 #include <algorithm>
 #include <concepts>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -27,6 +31,7 @@
 #include "Engine/Core/Reflect.h"
 #include "Engine/Storage/JsonUtility.h"
 #include "Framework/Package/Parser/CustomResolver.h"
+#include "Framework/Package/Parser/JSONStreamWriter.h"
 
 namespace Halvex::Framework::Parser {
 
@@ -41,10 +46,10 @@ class JSONParser {
   /// Compact (one line) or indented by two spaces.
   template <class T>
   static std::string ToJSON(const T& obj, bool isPrettyPrint) {
-    std::vector<const void*> open;
-    Json doc;
-    WriteValue(obj, doc, open);
-    return Engine::JsonUtility::Dump(doc, isPrettyPrint ? 2 : -1);
+    JSONStreamWriter writer(isPrettyPrint ? 2 : -1);
+    Open open;
+    WriteValue(obj, writer, open);  // the outermost value has nothing open to loop back to
+    return writer.Take();
   }
 
   /// The default of T for text with no token or for null; for "none" semantics ask for a pointer.
@@ -89,15 +94,28 @@ class JSONParser {
   static std::optional<GenericJSON> ParseGenericJSON(const std::string& json);
 
  private:
-  using Open = std::vector<const void*>;  // records being written, outermost first
+  using Open = std::vector<Engine::ReflectOpenRecord>;  // records being written, outermost first
+
+  // Maps whose keys can never give the same text twice: their keys are distinct, and so is the
+  // text of distinct keys.
+  template <class T>
+  struct HasDistinctKeys : std::false_type {};
+  template <class K, class V, class C, class A>
+  struct HasDistinctKeys<std::map<K, V, C, A>> : std::true_type {};
+  template <class K, class V, class H, class E, class A>
+  struct HasDistinctKeys<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 
   struct FieldWriter {
-    Json& object;
+    JSONStreamWriter& writer;
     Open& open;
     template <class F>
     void operator()(std::string_view name, const F& field) {
-      Json value;
-      if (WriteValue(field, value, open)) object[std::string(name)] = std::move(value);
+      writer.Key(name);
+      if (WriteValue(field, writer, open)) {
+        writer.Commit();
+      } else {
+        writer.Drop();
+      }
     }
   };
 
@@ -114,40 +132,71 @@ class JSONParser {
 
   /// False when the value is left out because it loops back to a record being written.
   template <class T>
-  static bool WriteValue(const T& value, Json& out, Open& open) {
+  static bool WriteValue(const T& value, JSONStreamWriter& writer, Open& open) {
     if constexpr (std::same_as<T, Json>) {
-      out = value;
+      writer.Value(value);
     } else if constexpr (Engine::ReflectScalar<T>) {
-      out = Engine::JsonUtility::WriteScalar(value);
+      WriteScalar(value, writer);
     } else if constexpr (Engine::ReflectOptional<T> || Engine::ReflectPointer<T>) {
       if (!value) {
-        out = nullptr;
+        writer.Null();
         return true;
       }
-      return WriteValue(*value, out, open);
+      return WriteValue(*value, writer, open);
     } else if constexpr (Engine::ReflectList<T>) {
-      out = Json::array();
+      writer.BeginArray();
       for (const auto& item : value) {
-        Json element;
-        if (WriteValue(item, element, open)) out.push_back(std::move(element));
+        writer.Element();
+        if (WriteValue(item, writer, open)) {
+          writer.Commit();
+        } else {
+          writer.Drop();
+        }
       }
+      writer.EndArray();
     } else if constexpr (Engine::ReflectMap<T>) {
-      out = Json::object();
-      for (const auto& [key, item] : value) {
-        Json element;
-        if (WriteValue(item, element, open)) out[CustomResolver::KeyToText(key)] = std::move(element);
+      writer.BeginObject(!HasDistinctKeys<T>::value);
+      for (const auto& entry : value) {
+        writer.Key(CustomResolver::KeyToText(entry.first));
+        if (WriteValue(entry.second, writer, open)) {
+          writer.Commit();
+        } else {
+          writer.Drop();
+        }
       }
+      writer.EndObject();
     } else {
       static_assert(Engine::Reflectable<T>, "type is not serialisable");
-      const void* address = &value;
-      if (std::find(open.begin(), open.end(), address) != open.end()) return false;
-      open.push_back(address);
-      out = Json::object();
-      FieldWriter writer{out, open};
-      Engine::ReflectConst(value, writer);
+      const Engine::ReflectOpenRecord self = Engine::ReflectOpenRecord::Of(value);
+      if (std::find(open.begin(), open.end(), self) != open.end()) return false;
+      open.push_back(self);
+      writer.BeginObject();
+      FieldWriter fields{writer, open};
+      Engine::ReflectConst(value, fields);
+      writer.EndObject();
       open.pop_back();
     }
     return true;
+  }
+
+  /// The scalar rules of Engine::JsonUtility::WriteScalar, written as text.
+  template <Engine::ReflectScalar T>
+  static void WriteScalar(const T& value, JSONStreamWriter& writer) {
+    if constexpr (std::same_as<T, bool>) {
+      writer.Bool(value);
+    } else if constexpr (std::same_as<T, std::string>) {
+      writer.String(value);
+    } else if constexpr (std::is_enum_v<T>) {
+      WriteScalar(static_cast<std::underlying_type_t<T>>(value), writer);
+    } else if constexpr (std::same_as<T, float>) {
+      writer.Double(Engine::JsonUtility::ShortestDouble(value));
+    } else if constexpr (std::is_floating_point_v<T>) {
+      writer.Double(static_cast<double>(value));
+    } else if constexpr (std::is_signed_v<T>) {
+      writer.Integer(value);
+    } else {
+      writer.Unsigned(value);
+    }
   }
 
   template <class T>

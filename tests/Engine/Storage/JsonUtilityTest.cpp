@@ -292,4 +292,20 @@ TEST(JsonUtility, MemberLoopingBackToARecordBeingWrittenIsLeftOut) {
   a->next.reset();
 }
 
+struct Chained {
+  Link first{"x", nullptr};
+  int after = 2;
+  template <class V>
+  void Reflect(V& v) {
+    v("first", first);
+    v("after", after);
+  }
+};
+
+TEST(JsonUtility, ARecordsFirstMemberIsNoLoopThoughItSharesTheAddress) {
+  const Chained chained;
+  ASSERT_EQ(static_cast<const void*>(&chained), static_cast<const void*>(&chained.first));
+  EXPECT_EQ(JsonUtility::ToJson(chained), R"({"first":{"name":"x","next":{"name":"","next":{}}},"after":2})");
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -189,6 +191,47 @@ TEST_F(PlayerPrefsTest, SaveCountsAndTheFilesOnDiskHoldTheValue) {
 
   PlayerPrefs::Close();
   EXPECT_EQ(PlayerPrefs::SaveCount(), 0);
+}
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return value;
+}
+
+// The transactions in a write-ahead log: its frames that end a commit, counted until the first
+// frame left over from an earlier use of the file (another salt).
+int CommitsInLog(const std::string& log) {
+  if (log.size() < 32) return 0;
+  const std::size_t frameSize = 24 + BigEndian32(log, 8);
+  int commits = 0;
+  for (std::size_t at = 32; at + frameSize <= log.size(); at += frameSize) {
+    if (log.compare(at + 8, 8, log, 16, 8) != 0) break;
+    if (BigEndian32(log, at + 4) != 0) ++commits;
+  }
+  return commits;
+}
+
+TEST_F(PlayerPrefsTest, EachSaveIsOneCommitToTheLogAndLeavesTheStoreFileAlone) {
+  PlayerPrefs::SetString("_UserData_", Patterned(20000));
+  PlayerPrefs::Save();
+  const std::string storeBefore = FileBytes(StorePath());
+  const int commitsBefore = CommitsInLog(FileBytes(StorePath() + "-wal"));
+  ASSERT_GT(commitsBefore, 0);
+
+  for (int save = 1; save <= 5; ++save) {
+    PlayerPrefs::SetString("_UserData_", Patterned(20000 + save));
+    PlayerPrefs::Save();
+  }
+  EXPECT_EQ(CommitsInLog(FileBytes(StorePath() + "-wal")), commitsBefore + 5);
+  // Nothing folded the log back into the file on the way.
+  EXPECT_TRUE(FileBytes(StorePath()) == storeBefore) << "the store file changed";
+  ExpectStored("_UserData_", Patterned(20005));
 }
 
 TEST_F(PlayerPrefsTest, ChangingTheDataFolderSwitchesToThatFolderStore) {

@@ -107,6 +107,37 @@ VornProgress FullProgress() {
   return progress;
 }
 
+// A late game: twenty buildings built with five staffed and let rooms each, long lists of tenants
+// and facilities, every tutorial marker done; about 25 kB of text.
+VornProgress LateGameProgress() {
+  VornProgress progress = FullProgress();
+  progress.buildings.clear();
+  progress.tenants.clear();
+  progress.facilities.clear();
+  for (int b = 0; b < 20; ++b) {
+    BuildingProgress building;
+    building.name = "Gedung " + std::to_string(b) + " \xC2\xB7 \"Menara\"";
+    building.isBuilt = true;
+    building.wallpaper = b % 7;
+    for (int r = 0; r < 5; ++r) {
+      RoomProgress room = FullRoom(b);
+      room.level = 250 - r;
+      room.elapsedTime = 0.1f * static_cast<float>(r + 1);
+      room.tenantId = "tenant_" + std::to_string(b * 5 + r);
+      room.properties = std::vector<int>{1, 4, 9, 12};
+      building.rooms.push_back(room);
+    }
+    progress.buildings.push_back(building);
+  }
+  for (int t = 0; t < 120; ++t) {
+    progress.tenants.push_back(TenantProgress{"tenant_" + std::to_string(t), 5, 3, t < 100, t % 2 == 0});
+  }
+  for (int f = 0; f < 40; ++f) progress.facilities.push_back(FacilityProgress{"facility_" + std::to_string(f), 5, 1, false});
+  for (int marker = 0; marker < 9; ++marker) progress.tutorial[marker] = true;
+  progress.money = 1.5e42;
+  return progress;
+}
+
 TEST(VornProgressTest, DefaultsMatchTheDocument) {
   const nlohmann::ordered_json doc = nlohmann::ordered_json::parse(JSONParser::ToJSON(VornProgress{}, false));
   EXPECT_TRUE(doc["version"].is_null());
@@ -154,6 +185,40 @@ TEST(VornProgressTest, FullProgressRoundTripsToTheSameTextInDocumentOrder) {
             R"({"category":4,"targetId":7,"goal":10.0,"progress":12.5,"IsComplete":true})");
   EXPECT_EQ(doc["tutorial"].dump(), R"({"0":true,"3":false})");
   EXPECT_EQ(doc["effects"].dump(), R"({"11":0.1,"12":300.5})");
+}
+
+TEST(VornProgressTest, LateGameProgressRoundTripsWithEveryRoomInPlace) {
+  const std::string text = LateGameProgress().Serialize();
+  EXPECT_GT(text.size(), 20000u);
+  EXPECT_NE(text.find(R"("money":1.5e+42,)"), std::string::npos);
+  EXPECT_NE(text.find("{\"name\":\"Gedung 13 \xC2\xB7 \\\"Menara\\\"\",\"isBuilt\":true,\"buildingTime\":0,\"wallpaper\":6,"),
+            std::string::npos);
+  EXPECT_NE(text.find(R"({"buildingId":13,"isUnlocked":true,"hasUnlocked":true,"isReadyToUnlock":true,"level":247,)"
+                      R"("staffLevel":3,"staffReachedLevel":4,"tenantId":"tenant_68","tenantRestDuration":3600,)"
+                      R"("elapsedTime":0.4,"isFilled":true,"isLeaved":true,"properties":[1,4,9,12]})"),
+            std::string::npos);
+  EXPECT_NE(text.find(R"({"id":"tenant_119","level":5,"count":3,"stayedAtVorn":false,"hasNotification":false}])"),
+            std::string::npos);
+  EXPECT_NE(text.find(R"("tutorial":{"0":true,"1":true,"2":true,"3":true,"4":true,"5":true,"6":true,"7":true,"8":true})"),
+            std::string::npos);
+
+  VornProgress read;
+  read.Deserialize(text);
+  EXPECT_EQ(read.Serialize(), text);
+  ASSERT_EQ(read.buildings.size(), 20u);
+  ASSERT_EQ(read.buildings[19].rooms.size(), 5u);
+  const RoomProgress& last = read.buildings[19].rooms[4];
+  EXPECT_EQ(last.buildingId, 19);
+  EXPECT_EQ(last.level, 246);
+  EXPECT_EQ(last.tenantId, "tenant_99");
+  EXPECT_EQ(last.elapsedTime, 0.5f);
+  EXPECT_EQ(read.buildings[19].name, "Gedung 19 \xC2\xB7 \"Menara\"");
+  ASSERT_EQ(read.tenants.size(), 120u);
+  EXPECT_TRUE(read.tenants[99].stayedAtVorn);
+  EXPECT_FALSE(read.tenants[100].stayedAtVorn);
+  ASSERT_EQ(read.facilities.size(), 40u);
+  EXPECT_EQ(read.facilities[39].id, "facility_39");
+  EXPECT_EQ(read.money, 1.5e42);
 }
 
 TEST(VornProgressTest, MoneyAtTheCapRoundTripsAsTheLargestDouble) {
