@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,8 +20,9 @@ extern char** environ;
 namespace {
 
 // Runs the game until it is interactive; the seconds from the start of the process to the line
-// it prints then, or a negative number when it failed.
-double LaunchOnce(const std::string& dataDir) {
+// it prints then, or a negative number when it failed. `faults` gets the page faults of the whole
+// run (a fault costs microseconds on a virtual machine, so they are shown beside the time).
+double LaunchOnce(const std::string& dataDir, long& faults) {
   int pipeFds[2];
   if (pipe(pipeFds) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -66,7 +68,9 @@ double LaunchOnce(const std::string& dataDir) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   close(pipeFds[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  faults = usage.ru_minflt + usage.ru_majflt;
   if (line.rfind("interactive after", 0) != 0) return -1;
   return seconds;
 }
@@ -79,15 +83,19 @@ void BM_LaunchToInteractive(benchmark::State& state) {
   if (mkdtemp(buffer.data()) == nullptr) return state.SkipWithError("no temporary folder");
   const fs::path root = buffer.data();
   int run = 0;
+  long faults = 0;
   for (auto _ : state) {
     // A fresh data folder each time: a new player's first launch.
-    const double seconds = LaunchOnce((root / std::to_string(run++)).string());
+    long launchFaults = 0;
+    const double seconds = LaunchOnce((root / std::to_string(run++)).string(), launchFaults);
+    faults += launchFaults;
     if (seconds < 0) {
       state.SkipWithError("the game did not become interactive");
       break;
     }
     state.SetIterationTime(seconds);
   }
+  state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
   std::error_code ignored;
   fs::remove_all(root, ignored);
 }
@@ -96,6 +104,7 @@ BENCHMARK(BM_LaunchToInteractive)->UseManualTime()->Unit(benchmark::kMillisecond
 // The floor of the launch above: the same executable, so the same libraries loaded and the same
 // static set-up, stopped by an option it refuses before it builds anything.
 void BM_LaunchFloor(benchmark::State& state) {
+  long faults = 0;
   for (auto _ : state) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -109,12 +118,15 @@ void BM_LaunchFloor(benchmark::State& state) {
     const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid) {
+    rusage usage{};
+    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) {
       state.SkipWithError("the game executable did not start");
       break;
     }
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    faults += usage.ru_minflt + usage.ru_majflt;
   }
+  state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LaunchFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

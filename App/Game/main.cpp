@@ -15,6 +15,7 @@
 #include "Engine/Backend/SDL/SdlBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/LargePageHeap.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Runtime.h"
@@ -162,6 +163,8 @@ int RunHeadless(const Options& options) {
 int main(int argc, char** argv) {
   const std::optional<Options> options = Parse(argc, argv);
   if (!options) return 2;
+  // A launch builds a few MiB of objects; the reservation also covers a late game's growth.
+  Engine::ReserveLargePageHeap(std::size_t{64} << 20);
   Halvex::Vadozu::Pyrel::Art::GameSounds::RegisterAll();
   return options->headless ? RunHeadless(*options) : RunWindowed(*options);
 }
