@@ -21,6 +21,13 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  /// Whether this component, added to `owner`, changes what lookups along the hierarchy found
+  /// before (the layout's parent rectangles and canvases).
+  virtual bool ChangesHierarchyLookups(const GameObject& owner) const {
+    (void)owner;
+    return false;
+  }
+
  protected:
   Component() : Object("") {}
 

@@ -34,7 +34,8 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
   } else {
     scene.roots_.push_back(std::move(owned));
   }
-  StructureChanged();
+  // A new object's own layout is worked out on first use; nobody else's lookups changed.
+  ObjectAdded();
   return object;
 }
 
@@ -44,8 +45,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   component->gameObject_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
-  StructureChanged();
-  if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
+  if (raw->ChangesHierarchyLookups(*this)) {
+    StructureChanged();
+  } else {
+    ObjectAdded();
+  }
+  if (auto* behaviour = ComponentCast<Behaviour>(raw)) {
     Runtime& runtime = Runtime::Current();
     runtime.RegisterBehaviour(*behaviour);
     runtime.OnAttached(*behaviour);

@@ -23,6 +23,10 @@ class GameObject final : public Object {
   /// Changes whenever an object gains or loses a component or a parent, so lookups along the
   /// hierarchy can be kept while it stays the same.
   static std::uint64_t structureRevision() { return structureRevision_; }
+  /// Changes whenever an object gains or loses a parent, loses a component, or gains one that
+  /// shapes the layout (a rectangle or a canvas): what lookups for the layout depend on. A new
+  /// object or a new component of any other kind changes no existing object's lookups.
+  static std::uint64_t hierarchyRevision() { return hierarchyRevision_; }
 
   ~GameObject() override;
 
@@ -90,8 +94,14 @@ class GameObject final : public Object {
   const ObjectTemplate* sourceTemplate() const { return template_; }
 
  private:
-  static void StructureChanged() { ++structureRevision_; }
+  static void StructureChanged() {
+    ++structureRevision_;
+    ++hierarchyRevision_;
+  }
+  /// An object or component was added where it changes no existing lookup along the hierarchy.
+  static void ObjectAdded() { ++structureRevision_; }
   inline static std::uint64_t structureRevision_ = 1;
+  inline static std::uint64_t hierarchyRevision_ = 1;
 
   friend class Transform;
   friend class Scene;

@@ -18,7 +18,7 @@ std::vector<Canvas*>& Registry() {
 
 const Canvas* Canvas::ParentCanvas(const Canvas& canvas) {
   // The walk up is kept until an object gains or loses a component or a parent.
-  if (canvas.parentRevision_ == GameObject::structureRevision()) return canvas.parentCanvas_;
+  if (canvas.parentRevision_ == GameObject::hierarchyRevision()) return canvas.parentCanvas_;
   canvas.parentCanvas_ = nullptr;
   for (const Transform* t = canvas.transform().parent(); t != nullptr; t = t->parent()) {
     if (const auto* found = t->gameObject().GetComponent<Canvas>()) {
@@ -26,7 +26,7 @@ const Canvas* Canvas::ParentCanvas(const Canvas& canvas) {
       break;
     }
   }
-  canvas.parentRevision_ = GameObject::structureRevision();
+  canvas.parentRevision_ = GameObject::hierarchyRevision();
   return canvas.parentCanvas_;
 }
 

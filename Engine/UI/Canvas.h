@@ -21,6 +21,8 @@ class Canvas final : public Behaviour {
  public:
   Canvas();
   ~Canvas() override;
+  /// Its object's rectangle and every canvas below look canvases up.
+  bool ChangesHierarchyLookups(const GameObject&) const override { return true; }
 
   /// Every canvas that exists, in creation order.
   static const std::vector<Canvas*>& All();

@@ -21,8 +21,10 @@ RectTransform& RectTransform::Of(GameObject& object) {
   return object.AddComponent<RectTransform>();
 }
 
+bool RectTransform::ChangesHierarchyLookups(const GameObject& owner) const { return owner.transform().childCount() > 0; }
+
 void RectTransform::RefreshLookups() const {
-  if (lookupRevision_ == GameObject::structureRevision()) return;
+  if (lookupRevision_ == GameObject::hierarchyRevision()) return;
   cachedCanvas_ = GetComponent<Canvas>();
   cachedParentRect_ = nullptr;
   if (const Transform* parent = transform().parent()) {
@@ -32,7 +34,7 @@ void RectTransform::RefreshLookups() const {
     if (cachedParentRect_ == nullptr && object.GetComponent<Canvas>() != nullptr) cachedParentRect_ = &Of(object);
   }
   // Read after the lookups: adding the parent's rectangle changed the hierarchy's revision.
-  lookupRevision_ = GameObject::structureRevision();
+  lookupRevision_ = GameObject::hierarchyRevision();
 }
 
 RectTransform* RectTransform::parentRect() const {
@@ -47,13 +49,13 @@ bool RectTransform::DrivenCanvas(const Canvas*& canvas) const {
 }
 
 bool RectTransform::StampIsCurrent() const {
-  return stampLayout_ == LayoutRevision::Current() && stampStructure_ == GameObject::structureRevision() &&
+  return stampLayout_ == LayoutRevision::Current() && stampStructure_ == GameObject::hierarchyRevision() &&
          stampScreenWidth_ == Screen::Width() && stampScreenHeight_ == Screen::Height();
 }
 
 void RectTransform::Stamp() const {
   stampLayout_ = LayoutRevision::Current();
-  stampStructure_ = GameObject::structureRevision();
+  stampStructure_ = GameObject::hierarchyRevision();
   stampScreenWidth_ = Screen::Width();
   stampScreenHeight_ = Screen::Height();
 }

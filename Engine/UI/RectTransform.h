@@ -29,6 +29,8 @@ class RectTransform final : public Component {
 
   /// The object's rectangle, added when it has none.
   static RectTransform& Of(GameObject& object);
+  /// Only the children of its object look a rectangle up, as their parent's.
+  bool ChangesHierarchyLookups(const GameObject& owner) const override;
   /// The rectangle of the object's parent, or null.
   RectTransform* parentRect() const;
 
