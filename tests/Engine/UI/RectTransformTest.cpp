@@ -221,6 +221,42 @@ TEST_F(RectTransforms, AParentsRectangleIsLookedUpAgainWhenTheHierarchyChanges) 
   EXPECT_EQ(item.parentRect(), &Engine::RectTransform::Of(canvas.gameObject()));
 }
 
+// Lookups along the hierarchy are kept while objects and other components are added, so a
+// rectangle or a canvas that arrives above an element already laid out must still reach it.
+struct ArrivalCase {
+  std::string name;
+  bool underCanvas;  // the holder sits in a canvas; otherwise it is a plain root object
+  std::function<void(GameObject& holder)> arrive;
+  float childWidth;  // after the arrival; 0 before it, with nothing above to fill
+};
+
+TEST_F(RectTransforms, ARectangleOrCanvasAddedAboveALaidOutChildReachesIt) {
+  const std::vector<ArrivalCase> cases = {
+      {"a rectangle on the holder", true,
+       [](GameObject& holder) { RectTransform::Of(holder).Place({0, 0}, {1, 1}, {10, 10}, {-10, -10}); }, 700},
+      {"a canvas on the root holder", false, [](GameObject& holder) { holder.AddComponent<Engine::Canvas>(); }, 720},
+  };
+  for (const ArrivalCase& c : cases) {
+    Engine::Canvas& canvas = MakeCanvas("Canvas");
+    GameObject& holder = GameObject::Create("Holder", c.underCanvas ? &canvas.transform() : nullptr);
+    auto& child = RectTransform::Of(GameObject::Create("Child", &holder.transform()));
+    child.Place({0, 0}, {1, 1});
+    EXPECT_EQ(child.rect().width, 0.0f) << c.name << ": nothing above to fill";
+    const auto revision = child.layoutRevision();
+    // Neither a new object nor a component of another kind moves anybody.
+    MakeImage("Sibling", holder.transform(), {5, 5}, {10, 10});
+    child.gameObject().AddComponent<Engine::Image>();
+    EXPECT_EQ(child.rect().width, 0.0f) << c.name;
+    EXPECT_EQ(child.layoutRevision(), revision) << c.name << ": laid out again for nothing";
+
+    c.arrive(holder);
+    EXPECT_EQ(child.rect().width, c.childWidth) << c.name;
+    Engine::Object::Destroy(canvas.gameObject());
+    if (!c.underCanvas) Engine::Object::Destroy(holder);
+    StepFrame();
+  }
+}
+
 // A leaf three levels under a scaled canvas, read once so its layout is cached, then read again
 // after a change somewhere above it that never touches the leaf itself.
 struct ChangeAboveCase {
