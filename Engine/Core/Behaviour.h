@@ -55,6 +55,10 @@ class Behaviour : public Component {
   std::size_t slot_ = 0;  // index in the runtime's behaviour list
   std::size_t updateSlot_ = 0;      // index in its list of Update hooks
   std::size_t lateUpdateSlot_ = 0;  // index in its list of LateUpdate hooks
+  // The deactivation pass that last disabled it, and the last routine id at that moment: its
+  // routines up to that id stop when the pass ends.
+  std::uint64_t deactivationPass_ = 0;
+  std::uint64_t routinesStopBound_ = 0;
 };
 
 }  // namespace Engine

@@ -12,7 +12,10 @@ std::uint32_t detail::NextComponentTypeId() {
   return ++last;
 }
 
-GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), scene_(&scene) {}
+GameObject::GameObject(std::string name, Scene& scene) : Object(std::move(name)), scene_(&scene) {
+  // The transform and the few components most objects get, without growing the list one by one.
+  components_.reserve(4);
+}
 
 GameObject::~GameObject() = default;
 

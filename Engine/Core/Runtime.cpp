@@ -272,39 +272,34 @@ void Runtime::OnHierarchyActivated(GameObject& object) {
 }
 
 namespace {
-// The behaviours of the subtree being deactivated, each with the last routine id when it was
-// disabled: the routines they own up to then stop in one pass over the routine list once the
-// walk is done, instead of one pass per behaviour (a page of cards holds hundreds). Routines
-// started later (a hook that activated an object again) are left running, as before.
-std::vector<std::pair<const Behaviour*, std::uint64_t>> g_deactivated;
+// Each behaviour of the subtree being deactivated is marked with the pass and the last routine id
+// when it was disabled: the routines they own up to then stop in one pass over the routine list
+// once the walk is done, instead of one pass per behaviour (a page of cards holds hundreds).
+// Routines started later (a hook that activated an object again) are left running, as before.
+std::uint64_t g_deactivationPass = 0;
 int g_deactivationDepth = 0;
 }  // namespace
 
 void Runtime::OnHierarchyDeactivated(GameObject& object) {
-  ++g_deactivationDepth;
+  if (g_deactivationDepth++ == 0) ++g_deactivationPass;
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     if (auto* b = ComponentCast<Behaviour>(object.components_[i].get())) {
       Disable(*b);
-      g_deactivated.emplace_back(b, lastRoutineId_);
+      b->deactivationPass_ = g_deactivationPass;
+      b->routinesStopBound_ = lastRoutineId_;
     }
   }
   for (std::size_t i = 0; i < object.children_.size(); ++i) OnHierarchyDeactivated(*object.children_[i]);
   if (--g_deactivationDepth > 0) return;
-  if (!routines_.empty()) {
-    std::sort(g_deactivated.begin(), g_deactivated.end());
-    for (auto& state : routines_) {
-      if (state->stopped || state->owner == nullptr) continue;
-      // The owner's entries sort by their id bound: the last one is the latest.
-      auto end = std::upper_bound(g_deactivated.begin(), g_deactivated.end(), state->owner,
-                                  [](const Behaviour* owner, const auto& entry) { return owner < entry.first; });
-      if (end == g_deactivated.begin() || std::prev(end)->first != state->owner) continue;
-      if (state->id <= std::prev(end)->second) {
-        state->stopped = true;
-        routinesDirty_ = true;
-      }
+  // A routine still running has a live owner: a released behaviour's routines were stopped.
+  for (auto& state : routines_) {
+    if (state->stopped || state->owner == nullptr) continue;
+    const Behaviour& owner = *state->owner;
+    if (owner.deactivationPass_ == g_deactivationPass && state->id <= owner.routinesStopBound_) {
+      state->stopped = true;
+      routinesDirty_ = true;
     }
   }
-  g_deactivated.clear();
 }
 
 void Runtime::QueueDestroy(Object& object) {
