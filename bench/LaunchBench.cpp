@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -102,33 +103,85 @@ void BM_LaunchToInteractive(benchmark::State& state) {
 BENCHMARK(BM_LaunchToInteractive)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The floor of the launch above: the same executable, so the same libraries loaded and the same
-// static set-up, stopped by an option it refuses before it builds anything.
+// static set-up, stopped by an option it refuses before it builds anything. The seconds to its
+// exit, or a negative number when it did not start.
+double FloorOnce(long& faults) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 01, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 01, 0);
+  std::string exe = PYREL_GAME_EXE;
+  std::string refused = "--refused-option";
+  char* argv[] = {exe.data(), refused.data(), nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  int status = 0;
+  rusage usage{};
+  if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) return -1;
+  faults = usage.ru_minflt + usage.ru_majflt;
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void BM_LaunchFloor(benchmark::State& state) {
   long faults = 0;
   for (auto _ : state) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", 01, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", 01, 0);
-    std::string exe = PYREL_GAME_EXE;
-    std::string refused = "--refused-option";
-    char* argv[] = {exe.data(), refused.data(), nullptr};
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    rusage usage{};
-    if (spawned != 0 || wait4(pid, &status, 0, &usage) != pid) {
+    long runFaults = 0;
+    const double seconds = FloorOnce(runFaults);
+    if (seconds < 0) {
       state.SkipWithError("the game executable did not start");
       break;
     }
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    faults += usage.ru_minflt + usage.ru_majflt;
+    state.SetIterationTime(seconds);
+    faults += runFaults;
   }
   state.counters["page_faults"] = benchmark::Counter(static_cast<double>(faults), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LaunchFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The two above in pairs, a floor run right before each launch, so that whatever else the machine
+// does weighs on both alike; medians, so that one slow sync or one busy moment does not decide
+// the figure. The iteration time is the launch's; the counters give both medians and their ratio.
+void BM_LaunchOverFloorInPairs(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  std::string pattern = (fs::temp_directory_path() / "pyrel-launch-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  if (mkdtemp(buffer.data()) == nullptr) return state.SkipWithError("no temporary folder");
+  const fs::path root = buffer.data();
+  std::vector<double> launches;
+  std::vector<double> floors;
+  int run = 0;
+  for (auto _ : state) {
+    long faults = 0;
+    const double floor = FloorOnce(faults);
+    const double launch = LaunchOnce((root / std::to_string(run++)).string(), faults);
+    if (floor < 0 || launch < 0) {
+      state.SkipWithError("the game did not start or did not become interactive");
+      break;
+    }
+    floors.push_back(floor);
+    launches.push_back(launch);
+    state.SetIterationTime(launch);
+  }
+  if (!launches.empty()) {
+    const double launch = Median(launches);
+    const double floor = Median(floors);
+    state.counters["launch_median_ms"] = launch * 1e3;
+    state.counters["floor_median_ms"] = floor * 1e3;
+    state.counters["ratio"] = launch / floor;
+  }
+  std::error_code ignored;
+  fs::remove_all(root, ignored);
+}
+BENCHMARK(BM_LaunchOverFloorInPairs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(21);
 
 }  // namespace
 

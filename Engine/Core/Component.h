@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -38,12 +39,18 @@ class Component : public Object {
 
   GameObject* gameObject_ = nullptr;
   std::uint32_t typeId_ = 0;  // ComponentTypeId of the concrete type; 0 when not known
+  // Whether the concrete type is a Behaviour, the runtime's most frequent question: 0 not known,
+  // 1 no, 2 yes.
+  std::uint8_t behaviourKind_ = 0;
 };
 
 template <class T>
 T* ComponentCast(Component* component) {
   if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
     return component;
+  } else if constexpr (std::is_same_v<std::remove_cv_t<T>, Behaviour>) {
+    if (component->behaviourKind_ == 0) return dynamic_cast<T*>(component);
+    return component->behaviourKind_ == 2 ? static_cast<T*>(component) : nullptr;
   } else {
     constexpr bool derived = std::is_base_of_v<Component, T>;
     const std::uint32_t id = component->typeId_;

@@ -27,6 +27,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent) {
   auto transform = std::make_unique<Transform>();
   transform->gameObject_ = &object;
   transform->typeId_ = ComponentTypeId<Transform>();
+  transform->behaviourKind_ = 1;
   object.transform_ = transform.get();
   object.components_.push_back(std::move(transform));
   if (parent != nullptr) {

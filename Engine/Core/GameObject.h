@@ -44,6 +44,7 @@ class GameObject final : public Object {
   T& AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     component->typeId_ = ComponentTypeId<T>();
+    component->behaviourKind_ = std::is_base_of_v<Behaviour, T> ? 2 : 1;
     T& ref = *component;
     Attach(std::move(component));
     return ref;
