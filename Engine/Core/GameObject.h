@@ -24,8 +24,8 @@ class GameObject final : public Object {
   /// hierarchy can be kept while it stays the same.
   static std::uint64_t structureRevision() { return structureRevision_; }
   /// Changes whenever an object gains or loses a parent, loses a component, or gains one that
-  /// shapes the layout (a rectangle or a canvas): what lookups for the layout depend on. A new
-  /// object or a new component of any other kind changes no existing object's lookups.
+  /// changes lookups already made (a canvas, or a rectangle on an object with children): what the
+  /// layout's lookups depend on. A new object or another new component changes none of them.
   static std::uint64_t hierarchyRevision() { return hierarchyRevision_; }
 
   ~GameObject() override;

@@ -9,9 +9,9 @@ namespace Engine {
 
 /// Grows the main heap by `bytes` of address space now (nothing is touched, so nothing becomes
 /// resident yet), asks the kernel to back it with large pages where it can, and keeps freed memory
-/// below that size in the process rather than giving it back. Allocations of `bytes` or more still
-/// go to their own mappings. Returns false when the heap could not be set up so (the process goes
-/// on with the allocator's defaults). Call it once, before the allocations it is meant for.
+/// below that size in the process rather than giving it back. Allocations of 128 KiB or more still
+/// get mappings of their own. Returns false when the heap could not be set up so (the process goes
+/// on, without large pages). Call it once, before the allocations it is meant for.
 bool ReserveLargePageHeap(std::size_t bytes);
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ std::vector<Canvas*>& Registry() {
 }  // namespace
 
 const Canvas* Canvas::ParentCanvas(const Canvas& canvas) {
-  // The walk up is kept until an object gains or loses a component or a parent.
+  // The walk up is kept until an object gains or loses a parent, or a canvas comes or goes.
   if (canvas.parentRevision_ == GameObject::hierarchyRevision()) return canvas.parentCanvas_;
   canvas.parentCanvas_ = nullptr;
   for (const Transform* t = canvas.transform().parent(); t != nullptr; t = t->parent()) {
