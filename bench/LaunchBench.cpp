@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,13 +77,20 @@ double LaunchOnce(const std::string& dataDir, long& faults) {
   return seconds;
 }
 
-void BM_LaunchToInteractive(benchmark::State& state) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "pyrel-launch-XXXXXX").string();
+// A new folder under the temporary one, where each launch gets a fresh data folder.
+std::optional<std::filesystem::path> TemporaryRoot() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "pyrel-launch-XXXXXX").string();
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  if (mkdtemp(buffer.data()) == nullptr) return state.SkipWithError("no temporary folder");
-  const fs::path root = buffer.data();
+  if (mkdtemp(buffer.data()) == nullptr) return std::nullopt;
+  return std::filesystem::path(buffer.data());
+}
+
+void BM_LaunchToInteractive(benchmark::State& state) {
+  namespace fs = std::filesystem;
+  const std::optional<fs::path> made = TemporaryRoot();
+  if (!made) return state.SkipWithError("no temporary folder");
+  const fs::path root = *made;
   int run = 0;
   long faults = 0;
   for (auto _ : state) {
@@ -151,11 +159,9 @@ double Median(std::vector<double> values) {
 // the figure. The iteration time is the launch's; the counters give both medians and their ratio.
 void BM_LaunchOverFloorInPairs(benchmark::State& state) {
   namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "pyrel-launch-XXXXXX").string();
-  std::vector<char> buffer(pattern.begin(), pattern.end());
-  buffer.push_back('\0');
-  if (mkdtemp(buffer.data()) == nullptr) return state.SkipWithError("no temporary folder");
-  const fs::path root = buffer.data();
+  const std::optional<fs::path> made = TemporaryRoot();
+  if (!made) return state.SkipWithError("no temporary folder");
+  const fs::path root = *made;
   std::vector<double> launches;
   std::vector<double> floors;
   int run = 0;
