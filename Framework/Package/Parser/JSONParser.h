@@ -111,11 +111,7 @@ class JSONParser {
     template <class F>
     void operator()(std::string_view name, const F& field) {
       writer.Key(name);
-      if (WriteValue(field, writer, open)) {
-        writer.Commit();
-      } else {
-        writer.Drop();
-      }
+      WriteEntry(field, writer, open);
     }
   };
 
@@ -147,22 +143,14 @@ class JSONParser {
       writer.BeginArray();
       for (const auto& item : value) {
         writer.Element();
-        if (WriteValue(item, writer, open)) {
-          writer.Commit();
-        } else {
-          writer.Drop();
-        }
+        WriteEntry(item, writer, open);
       }
       writer.EndArray();
     } else if constexpr (Engine::ReflectMap<T>) {
       writer.BeginObject(!HasDistinctKeys<T>::value);
       for (const auto& entry : value) {
         writer.Key(CustomResolver::KeyToText(entry.first));
-        if (WriteValue(entry.second, writer, open)) {
-          writer.Commit();
-        } else {
-          writer.Drop();
-        }
+        WriteEntry(entry.second, writer, open);
       }
       writer.EndObject();
     } else {
@@ -177,6 +165,16 @@ class JSONParser {
       open.pop_back();
     }
     return true;
+  }
+
+  /// The value of the member or element just opened, kept unless it loops back.
+  template <class T>
+  static void WriteEntry(const T& value, JSONStreamWriter& writer, Open& open) {
+    if (WriteValue(value, writer, open)) {
+      writer.Commit();
+    } else {
+      writer.Drop();
+    }
   }
 
   /// The scalar rules of Engine::JsonUtility::WriteScalar, written as text.

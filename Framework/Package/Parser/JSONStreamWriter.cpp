@@ -86,6 +86,13 @@ std::size_t PlainPrefix(std::string_view text, std::size_t from) {
   return at;
 }
 
+template <class Whole>
+void AppendWhole(std::string& out, Whole value) {
+  char buffer[24];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, written.ptr);
+}
+
 }  // namespace
 
 JSONStreamWriter::JSONStreamWriter(int indent) : indent_(indent) {}
@@ -199,17 +206,9 @@ void JSONStreamWriter::Null() { out_ += "null"; }
 
 void JSONStreamWriter::Bool(bool value) { out_ += value ? "true" : "false"; }
 
-void JSONStreamWriter::Integer(std::int64_t value) {
-  char buffer[24];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, written.ptr);
-}
+void JSONStreamWriter::Integer(std::int64_t value) { AppendWhole(out_, value); }
 
-void JSONStreamWriter::Unsigned(std::uint64_t value) {
-  char buffer[24];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
-  out_.append(buffer, written.ptr);
-}
+void JSONStreamWriter::Unsigned(std::uint64_t value) { AppendWhole(out_, value); }
 
 void JSONStreamWriter::Double(double value) {
   if (!std::isfinite(value)) {
